@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRectF>
+
+#include <functional>
+
+// Places a child control at a design rectangle in twips, measured from the inside of its
+// container (inside the border of a surface).
+void placeInTwips(QWidget& control, const QRectF& designRect);
+
+// A push button with a centred caption. A disabled button is greyed and ignores clicks.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& name, const QString& caption,
+                  const QRectF& designRect, bool enabled = true);
+
+    void onClick(std::function<void()> handler);
+    QString caption() const { return text(); }
+};
+
+// A text label: plain text (never markup), its own colours, font, alignment and border.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect);
+
+    void setCaption(const QString& caption) { setText(caption); }
+    QString caption() const { return text(); }
+    void setForeColor(const QColor& colour);
+    void setBackColor(const QColor& colour);
+    void setCentred(bool centred);
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool border_ = false;
+};
+
+// A borderless box holding a fixed picture (an SVG from the resources), drawn from the box's
+// top-left corner at `pictureSize` logical pixels, aspect ratio kept, cut at the box's edges.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
+               const QString& resource, const QSizeF& pictureSize, const QColor& background);
+
+    QString resource() const { return resource_; }
+    QSizeF pictureSize() const { return pictureSize_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+    QSizeF pictureSize_;
+    QColor background_;
+};

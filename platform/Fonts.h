@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The screens name the classic Japanese desktop faces; they are drawn with the Ume faces,
+// which have the same metrics, so the designed layouts fit.
+namespace fonts {
+
+inline const QString pGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString gothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString pMincho = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString mincho = QStringLiteral("ＭＳ 明朝");
+
+// The face and size of buttons and of surfaces whose face is not set.
+inline const QString defaultFamily = QStringLiteral("Ume P Gothic");
+inline constexpr double defaultPointSize = 9.0;
+
+// Maps the four names to the Ume faces and makes Ume P Gothic 9 pt the default. Call once,
+// after the application object exists.
+void install();
+
+QFont named(const QString& family, double pointSize, bool bold = false, bool italic = false);
+QFont defaultFont();
+
+} // namespace fonts

@@ -1,0 +1,136 @@
+#include "platform/NumberText.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace numtext {
+namespace {
+
+// Formats |value| with at most `digits` significant digits.
+QString magnitudeDigits(double value, int digits) {
+    value = std::fabs(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    std::string text(buffer);
+    const auto ePos = text.find('e');
+    const int exponent = std::stoi(text.substr(ePos + 1));
+    std::string mantissa;
+    for (char c : text.substr(0, ePos))
+        if (c != '.')
+            mantissa += c;
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    const int count = static_cast<int>(mantissa.size());
+    std::string result;
+    if (exponent >= digits || exponent < -digits) {
+        result = mantissa.substr(0, 1);
+        if (count > 1)
+            result += "." + mantissa.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        result += exp;
+    } else if (exponent < 0) {
+        result = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else if (count <= exponent + 1) {
+        result = mantissa + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        result = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+    }
+    return QString::fromStdString(result);
+}
+
+QString withSign(double value, const QString& digits) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+} // namespace
+
+QString str(double value) {
+    return withSign(value, magnitudeDigits(value, 15));
+}
+
+QString strSingle(float value) {
+    return withSign(static_cast<double>(value), magnitudeDigits(static_cast<double>(value), 7));
+}
+
+QString strInteger(std::int64_t value) {
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
+}
+
+QString plain(double value) {
+    const QString text = str(value);
+    return text.startsWith(u' ') ? text.mid(1) : text;
+}
+
+QString print(double value) {
+    return str(value) + u' ';
+}
+
+QString pattern14(double value) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.14f", std::fabs(value));
+    QString text = QString::fromLatin1(buffer);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return (value < 0 ? QStringLiteral("-") : QString()) + text;
+}
+
+std::optional<double> toNumber(const QString& text) {
+    QString ascii;
+    ascii.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            ascii += QChar(u'0' + (u - u'０'));
+        else if (u == u'．')
+            ascii += u'.';
+        else if (u == u'＋')
+            ascii += u'+';
+        else if (u == u'－' || u == u'−')
+            ascii += u'-';
+        else if (u == u'ｅ' || u == u'Ｅ')
+            ascii += u'e';
+        else if (u == u'\u3000')
+            ascii += u' ';
+        else
+            ascii += c;
+    }
+    ascii = ascii.trimmed();
+
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!number.match(ascii).hasMatch())
+        return std::nullopt;
+
+    std::string digits = ascii.toStdString();
+    bool negative = false;
+    if (digits[0] == '+' || digits[0] == '-') {
+        negative = digits[0] == '-';
+        digits.erase(0, 1);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<std::int16_t> toInteger16(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // the default mode rounds halves to even
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+} // namespace numtext

@@ -1,0 +1,221 @@
+#include "platform/PictureSurface.h"
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/QBColor.h"
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+
+#include <cmath>
+
+namespace {
+
+// Images are measured at 96 DPI whatever the screen: the layouts are designed in pixels of
+// 15 twips, and high-DPI displays get more device pixels per logical pixel instead.
+constexpr int dotsPerMeterAt96Dpi = 3780;
+
+} // namespace
+
+PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect)
+    : QWidget(parent), borderWidth_(sunkenBorderWidth), font_(fonts::defaultFont()) {
+    setObjectName(name);
+    placeInTwips(*this, designRect);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureSurface::~PictureSurface() {
+    endPainting();
+}
+
+void PictureSurface::setBackColor(const QColor& colour) {
+    backColor_ = colour;
+    wipe();
+}
+
+void PictureSurface::setBorder(bool sunken) {
+    borderWidth_ = sunken ? sunkenBorderWidth : 0;
+    endPainting();
+    image_ = QImage();
+    update();
+}
+
+void PictureSurface::setScale(double twipsPerUnitX, double twipsPerUnitY) {
+    unitX_ = twipsPerUnitX;
+    unitY_ = twipsPerUnitY;
+}
+
+void PictureSurface::setFontName(const QString& family) {
+    font_.setFamily(family);
+}
+
+void PictureSurface::addShape(LineShape line) {
+    shapes_.add(std::move(line));
+    update();
+}
+
+void PictureSurface::addShape(RectShape rect) {
+    shapes_.add(std::move(rect));
+    update();
+}
+
+QSize PictureSurface::innerSize() const {
+    return size() - QSize(2 * borderWidth_, 2 * borderWidth_);
+}
+
+void PictureSurface::ensureImageRatio() {
+    const double ratio = devicePixelRatioF();
+    const QSize logical = innerSize().expandedTo(QSize(1, 1));
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio &&
+        image_.size() == (QSizeF(logical) * ratio).toSize())
+        return;
+    endPainting();
+    QImage fresh((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    fresh.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    fresh.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(backColor_);
+    if (!image_.isNull()) {
+        // The screen's pixel ratio changed: keep what was drawn, rescaled.
+        QPainter p(&fresh);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), image_);
+    }
+    image_ = std::move(fresh);
+}
+
+QPainter& PictureSurface::painter() {
+    if (!painter_) {
+        ensureImageRatio();
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *painter_;
+}
+
+void PictureSurface::endPainting() const {
+    painter_.reset();
+}
+
+void PictureSurface::wipe() {
+    endPainting();
+    if (!image_.isNull())
+        image_.fill(backColor_);
+    update();
+}
+
+QPointF PictureSurface::toPixels(QPointF user) const {
+    return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
+}
+
+void PictureSurface::cls() {
+    wipe();
+    position_ = QPointF(0, 0);
+    printed_.clear();
+    lineOpen_ = false;
+}
+
+void PictureSurface::setFontSize(double points) {
+    font_.setPointSizeF(points);
+}
+
+void PictureSurface::print(const QString& text) {
+    if (!lineOpen_)
+        printed_.emplace_back();
+    lineOpen_ = true;
+    if (text.isEmpty())
+        return;
+    printed_.back().push_back({text, foreColor_, font_.pointSizeF()});
+
+    QPainter& p = painter();
+    p.setFont(font_);
+    p.setPen(qbColor(foreColor_));
+    const QFontMetricsF metrics(font_, &image_);
+    const QPointF at = toPixels(position_);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+    position_.rx() += metrics.horizontalAdvance(text) * twips::perPixel / unitX_;
+    update();
+}
+
+void PictureSurface::printLine(const QString& text) {
+    print(text);
+    lineOpen_ = false;
+    ensureImageRatio();
+    const QFontMetricsF metrics(font_, &image_);
+    position_ = QPointF(0, position_.y() + metrics.height() * twips::perPixel / unitY_);
+}
+
+void PictureSurface::line(QPointF from, QPointF to, int colourNumber) {
+    position_ = from;
+    lineTo(to, colourNumber);
+}
+
+void PictureSurface::lineTo(QPointF to, int colourNumber) {
+    QPainter& p = painter();
+    p.setPen(QPen(qbColor(colourNumber), 1));
+    const QPointF a = toPixels(position_);
+    const QPointF b = toPixels(to);
+    p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())),
+               QPointF(std::floor(b.x()), std::floor(b.y())));
+    position_ = to;
+    update();
+}
+
+void PictureSurface::pset(QPointF point, int colourNumber) {
+    const QPointF at = toPixels(point);
+    painter().fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
+    position_ = point;
+    update();
+}
+
+void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
+    const QPointF at = toPixels(centre);
+    const double r = twips::toPixelsF(radius * unitX_);
+    QPainter& p = painter();
+    if (r < 1.0) {
+        // Smaller than a pixel: the outline shows as a dot.
+        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
+    } else {
+        p.setPen(QPen(qbColor(colourNumber), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, r, r);
+    }
+    position_ = centre;
+    update();
+}
+
+QImage PictureSurface::image() const {
+    endPainting();
+    return image_;
+}
+
+QColor PictureSurface::pixelAt(QPointF point) const {
+    endPainting();
+    const QPointF at = toPixels(point) * image_.devicePixelRatio();
+    const QPoint device(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    if (!image_.valid(device))
+        return backColor_;
+    return image_.pixelColor(device);
+}
+
+void PictureSurface::paintEvent(QPaintEvent*) {
+    ensureImageRatio();
+    endPainting();
+    QPainter p(this);
+    p.drawImage(innerOrigin(), image_);
+    shapes_.paint(p, innerOrigin());
+    if (borderWidth_ > 0)
+        paintSunkenBorder(p, rect());
+}
+
+void PictureSurface::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (autoRedraw_)
+        return;
+    // Nothing is kept of the drawing: the next show finds the surface blank.
+    wipe();
+    printed_.clear();
+    lineOpen_ = false;
+}

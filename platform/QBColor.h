@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+
+// The classic 16-colour palette that surfaces use for text and drawing, by colour number.
+// Numbers outside 0..15 fall back to black.
+QColor qbColor(int number);
+
+// A colour stored in the &H00BBGGRR& form (blue in the high byte, red in the low byte).
+QColor bgrColor(unsigned int value);

@@ -1,0 +1,63 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTime>
+
+QtServices::QtServices()
+    : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
+
+int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title) {
+    QMessageBox box(&owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? msgBoxYes : msgBoxNo;
+}
+
+QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QString& title,
+                             const QString& defaultText) {
+    QInputDialog dialog(&owner);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // Long prompts wrap, as in a classic input box, instead of widening the dialog.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(360);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void QtServices::beep() {
+    QApplication::beep();
+}
+
+void QtServices::doEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double QtServices::timer() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtServices::randomize(double seed) {
+    random_.reseed(seed);
+}
+
+double QtServices::rnd() {
+    return random_.next();
+}
+
+void QtServices::end() {
+    // exit() rather than quit(): quitting would first ask every window to close.
+    QCoreApplication::exit(0);
+}

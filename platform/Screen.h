@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/MultimediaControl.h"
+#include "platform/PictureSurface.h"
+#include "platform/Shapes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class Services;
+
+// Where a screen's window stands and what it looks like, in twips.
+struct ScreenDesign {
+    QString name;    // "Form1" … "Form22"
+    QString caption; // the window title
+    int width;       // client area
+    int height;
+    int left; // client area's position on the desktop
+    int top;
+    std::optional<QColor> background; // the system's window colour when not set
+};
+
+// A top-level screen window: no close, minimise or maximise button, a fixed client area at
+// its design position, child controls placed in twips, and one invisible sound control.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(Services& services, const ScreenDesign& design);
+
+    const ScreenDesign& design() const { return design_; }
+    QString name() const { return design_.name; }
+    Services& services() { return services_; }
+    MultimediaControl& mmControl() { return mmControl_; }
+
+    // The screen's Activate handler, run when start-up or a screen switch shows it (never
+    // when the window only gets the focus back). Screens without one keep this default.
+    virtual void activate() {}
+
+    // 13: arrow with hourglass, while a calculation runs; 0: the default pointer.
+    void setMousePointer(int pointer);
+    int mousePointer() const { return mousePointer_; }
+
+    const ShapeLayer& shapes() const { return shapes_; }
+
+    // Close requests from the window system (no close box is shown, but Alt+F4 and the like
+    // still ask) do what this button does when it is enabled, and nothing otherwise.
+    void setCloseRequestButton(QPushButton* button) { closeRequestButton_ = button; }
+
+protected:
+    CommandButton* addButton(const QString& name, const QString& caption, const QRectF& rect,
+                             bool enabled = true);
+    Label* addLabel(const QString& name, const QString& caption, const QRectF& rect,
+                    QWidget* container = nullptr);
+    PictureSurface* addPicture(const QString& name, const QRectF& rect);
+    void addLine(const LineShape& line);
+    void addRect(const RectShape& rect);
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Services& services_;
+    ScreenDesign design_;
+    MultimediaControl mmControl_;
+    ShapeLayer shapes_;
+    int mousePointer_ = 0;
+    QPointer<QPushButton> closeRequestButton_;
+};

@@ -1,0 +1,43 @@
+#include "platform/Shapes.h"
+
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+void ShapeLayer::paint(QPainter& painter, QPointF origin) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const auto at = [&](QPointF p) {
+        return origin + QPointF(twips::toPixelsF(p.x()), twips::toPixelsF(p.y()));
+    };
+    for (const LineShape& line : lines_) {
+        painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(at(line.from), at(line.to));
+    }
+    for (const RectShape& rect : rects_) {
+        // The outline lies inside the rectangle, as a framing shape's border does.
+        const QRectF outer(at(rect.rect.topLeft()), at(rect.rect.bottomRight()));
+        const double half = rect.width / 2.0;
+        painter.setPen(QPen(rect.colour, rect.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(outer.adjusted(half, half, -half - 1, -half - 1));
+    }
+    painter.restore();
+}
+
+void paintSunkenBorder(QPainter& painter, const QRect& outer) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect r = outer.adjusted(0, 0, -1, -1);
+    const auto frame = [&](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    };
+    frame(r, QColor(128, 128, 128), QColor(255, 255, 255));
+    frame(r.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
+    painter.restore();
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, when some are
+# missing. As root it runs apt-get; otherwise it uses sudo where there is one, and else
+# prints the line to run and fails.
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-svg-dev
+    libsdl2-mixer-dev timgm6mb-soundfont
+    fonts-horai-umefont
+    libgtest-dev libgmock-dev
+    xvfb xauth xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    runner=()
+elif command -v sudo >/dev/null 2>&1; then
+    runner=(sudo)
+else
+    echo "Some Debian packages are missing. Run this as root, then run the command again:" >&2
+    echo "  $line" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
