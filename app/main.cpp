@@ -1,18 +1,24 @@
-#include "app/SoundCue.h"
+#include "app/ScreenRegistry.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
-#include "platform/Screen.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Screens are hidden and shown as the student moves; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("enkantan"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/enkantan.svg")));
     fonts::install();
+
     QtServices services;
-    Screen title(services, {QStringLiteral("Form1"), QStringLiteral("円環譚"), 5880, 4080, 3285,
-                            2325, std::nullopt});
-    title.show();
-    playCue(title, SoundCue::Music);
+    ScreenRegistry screens(services);
+    // Logging out ends the program like a Yes to the Exit question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&services](QSessionManager&) { services.end(); });
+    screens.startUp();
     return QApplication::exec();
 }

@@ -1,0 +1,55 @@
+#include "app/ScreenRegistry.h"
+
+#include "app/AppScreen.h"
+#include "app/ScreenFactory.h"
+#include "platform/Services.h"
+
+ScreenRegistry::ScreenRegistry(Services& services) : services_(services) {}
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+AppScreen* ScreenRegistry::existing(ScreenId id) const {
+    return screens_.at(static_cast<std::size_t>(screenNumber(id) - 1)).get();
+}
+
+AppScreen& ScreenRegistry::screen(ScreenId id) {
+    auto& slot = screens_.at(static_cast<std::size_t>(screenNumber(id) - 1));
+    if (!slot)
+        slot = createScreen(id, *this);
+    return *slot;
+}
+
+AppScreen* ScreenRegistry::current() const {
+    for (const auto& s : screens_)
+        if (s && s->isVisible())
+            return s.get();
+    return nullptr;
+}
+
+void ScreenRegistry::show(AppScreen& target) {
+    target.show();
+    target.raise();
+    target.activateWindow();
+    target.activate();
+}
+
+void ScreenRegistry::startUp() {
+    show(screen(ScreenId::Form1));
+}
+
+void ScreenRegistry::switchScreen(Screen& from, ScreenId to) {
+    from.hide();
+    show(screen(to));
+}
+
+void ScreenRegistry::confirmExit(Screen& screen, bool resumeMusic) {
+    playCue(screen, SoundCue::Exit);
+    const int answer =
+        services_.msgBox(screen, QStringLiteral("終了していいですか？"), QStringLiteral("πの歴史"));
+    if (answer == msgBoxYes) {
+        services_.end();
+        return;
+    }
+    if (resumeMusic)
+        playCue(screen, SoundCue::Music);
+}

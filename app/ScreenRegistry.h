@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Shell.h"
+
+#include <array>
+#include <memory>
+
+class AppScreen;
+
+// Owns the screens: each is created, with every control at its design value, the first time
+// it is shown, and lives until the program ends.
+class ScreenRegistry final : public Shell {
+public:
+    explicit ScreenRegistry(Services& services);
+    ~ScreenRegistry() override;
+    ScreenRegistry(const ScreenRegistry&) = delete;
+    ScreenRegistry& operator=(const ScreenRegistry&) = delete;
+
+    // Creates and shows the title screen alone and runs its Activate handler.
+    void startUp();
+
+    Services& services() override { return services_; }
+    void switchScreen(Screen& from, ScreenId to) override;
+    void confirmExit(Screen& screen, bool resumeMusic) override;
+
+    // The screen, if it has been created.
+    AppScreen* existing(ScreenId id) const;
+    // The screen, created now if it never was (without showing it).
+    AppScreen& screen(ScreenId id);
+    // The one visible screen, if any.
+    AppScreen* current() const;
+
+private:
+    void show(AppScreen& screen);
+
+    Services& services_;
+    std::array<std::unique_ptr<AppScreen>, screenCount> screens_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "proof/ProofPage.h"
+
+// The first page of the proof that π is irrational.
+class Form6 final : public ProofPage {
+    Q_OBJECT
+public:
+    explicit Form6(Shell& shell);
+};

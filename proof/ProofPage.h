@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/AppScreen.h"
+
+#include <optional>
+
+// A page of the irrationality proof: the toolbar with Back and Next between the pages.
+class ProofPage : public AppScreen {
+    Q_OBJECT
+public:
+    struct Toolbar {
+        int backLeft;
+        std::optional<ScreenId> back; // none: Back stays disabled
+        std::optional<ScreenId> next; // none: Next stays disabled
+    };
+
+    ProofPage(Shell& shell, ScreenId id, const Toolbar& toolbar);
+};
