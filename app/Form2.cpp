@@ -48,6 +48,7 @@ Form2::Form2(Shell& shell) : AppScreen(shell, ScreenId::Form2) {
                             {2640, 600, 3615, 375});
     title->setFont(fonts::named(fonts::gothic, 15.75, true, true));
     title->setForeColor(blue);
+    title->setAutoFillBackground(false); // the blue rules above and below show in full
     addLine({QStringLiteral("Line2"), {2400, 960}, {6240, 960}, blue, 2});
 
     const QFont lessonFont = fonts::named(fonts::pMincho, 11.25, true);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ScreenRegistry.h"
+#include "support/FakeServices.h"
+
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Screen;
+
+// Renders screens to PNG files, each with a text file of what its surfaces printed: one line
+// per printed line, each run as (colour number) "text", runs joined with " + ".
+class Gallery {
+public:
+    explicit Gallery(const QDir& out);
+
+    // A fresh program: new fake services (dialogs answered from their script) and no screen
+    // created yet. Scenes start with it.
+    ScreenRegistry& fresh();
+    ScreenRegistry& registry() { return *registry_; }
+    FakeServices& services() { return *services_; }
+
+    // Shows the screen if needed and writes <name>.png and <name>.txt.
+    void shoot(Screen& screen, const QString& name);
+
+private:
+    QDir out_;
+    std::unique_ptr<FakeServices> services_;
+    std::unique_ptr<ScreenRegistry> registry_;
+};
+
+// The scenes of one part of the program; each file registers its own.
+using GalleryScenes = std::function<void(Gallery&)>;
+bool registerGalleryScenes(const char* name, GalleryScenes scenes);

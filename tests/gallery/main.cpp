@@ -1,0 +1,43 @@
+// Renders every screen in the states that matter to PNG files (with the offscreen platform),
+// for looking at them outside the program. Not part of the program.
+#include "gallery/Gallery.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, GalleryScenes>& scenes() {
+    static std::map<std::string, GalleryScenes> all;
+    return all;
+}
+
+} // namespace
+
+bool registerGalleryScenes(const char* name, GalleryScenes shoot) {
+    scenes()[name] = std::move(shoot);
+    return true;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    fonts::install();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(out);
+    Gallery gallery{QDir(out)};
+    for (auto& [name, shoot] : scenes()) {
+        if (!only.isEmpty() && only != QString::fromStdString(name))
+            continue;
+        std::printf("%s\n", name.c_str());
+        gallery.fresh();
+        shoot(gallery);
+    }
+    return 0;
+}
