@@ -1,7 +1,8 @@
 // Renders every TeX source under assets/formulas and assets/proof to an SVG beside it.
 //
-//   node render.mjs           render every picture
-//   node render.mjs --check   render in memory and fail when a committed SVG differs
+//   node render.mjs            render every picture
+//   node render.mjs --check    render in memory and fail when a committed SVG differs
+//   node render.mjs FILE.tex   render one source (while designing it)
 //
 // The SVGs are drawn by Qt SVG (SVG Tiny 1.2), so they hold nothing but paths and
 // rectangles in plain black: MathJax writes its glyphs inline (no <defs>/<use>), and the
@@ -32,7 +33,8 @@ const folders = ['formulas', 'proof'];
 
 // MathJax works in units of 1/1000 em.
 const UNITS_PER_EM = 1000;
-// Japanese set a little smaller than the maths, as Japanese type is beside Latin type.
+// Japanese glyphs fill more of their em than Latin ones: a little smaller, they match the
+// maths beside them.
 const JAPANESE_SCALE = 0.92;
 // White space kept round the ink, in units, so antialiased edges are not cut off.
 const MARGIN = 20;
@@ -67,7 +69,9 @@ function findJapaneseFont() {
 }
 
 const fontFile = findJapaneseFont();
-const japanese = opentype.parse(fs.readFileSync(fontFile).buffer);
+const fontBytes = fs.readFileSync(fontFile);
+const japanese = opentype.parse(
+    fontBytes.buffer.slice(fontBytes.byteOffset, fontBytes.byteOffset + fontBytes.byteLength));
 
 function checkGlyphs(text) {
     for (const ch of text) {
@@ -92,14 +96,19 @@ class OutlinedTextSVG extends SVG {
 
 const adaptor = liteAdaptor();
 RegisterHTMLHandler(adaptor);
+// fontCache 'none' writes each glyph as its own path, where the other settings share glyphs
+// through <defs> and <use>.
+const outputJax = new OutlinedTextSVG({fontCache: 'none'});
 const document = mathjax.document('', {
     InputJax: new TeX({packages: ['base', 'ams']}),
-    OutputJax: new OutlinedTextSVG({fontCache: 'none'}),
+    OutputJax: outputJax,
 });
 
-// MathJax sizes unknown text by x_height / ex * em; this ex makes it JAPANESE_SCALE em.
+// MathJax sets text its fonts lack at x_height / ex * em; this ex makes that JAPANESE_SCALE em.
 const EM_PX = 16;
-const EX_PX = (EM_PX * 0.442) / JAPANESE_SCALE;
+const EX_PX = (EM_PX * outputJax.font.params.x_height) / JAPANESE_SCALE;
+
+const round = (v) => Number(v.toFixed(1));
 
 function parseSource(file) {
     const lines = fs.readFileSync(file, 'utf8').split('\n');
@@ -250,6 +259,9 @@ function flattenStretchedBars(node) {
         const top = Math.max(bar[1], vy);
         const right = Math.min(bar[2], vx + vw);
         const bottom = Math.min(bar[3], vy + vh);
+        if (right <= left || bottom <= top) {
+            fail('a stretched glyph clipped to nothing');
+        }
         const sx = w / vw;
         const sy = h / vh;
         const rect = adaptor.node('rect', {
@@ -261,14 +273,16 @@ function flattenStretchedBars(node) {
 }
 
 // Drops what Qt ignores or a screen reader gets from the .txt instead: MathJax's data and ARIA
-// attributes, its CSS, and currentColor, which becomes plain black.
+// attributes and its CSS. The glyphs are filled plain black and not stroked.
 function cleanAttributes(node) {
     if (adaptor.kind(node) === '#text') {
         return;
     }
     for (const {name} of adaptor.allAttributes(node)) {
-        if (/^(data-|aria-|role$|focusable$|style$|xmlns:xlink$)/.test(name)) {
+        if (/^(data-|aria-|role$|focusable$|style$|xmlns:xlink$|stroke-width$)/.test(name)) {
             adaptor.removeAttribute(node, name);
+        } else if (name === 'stroke') {
+            adaptor.setAttribute(node, name, 'none');
         } else if (adaptor.getAttribute(node, name) === 'currentColor') {
             adaptor.setAttribute(node, name, '#000000');
         }
@@ -277,8 +291,6 @@ function cleanAttributes(node) {
         cleanAttributes(child);
     }
 }
-
-const round = (v) => Number(v.toFixed(1));
 
 function render(source, name) {
     const {tex, width, height, emCap} = parseSource(source);
@@ -328,7 +340,7 @@ function render(source, name) {
                  `<!-- Made by tools/formula-pictures/render.mjs from ${name}.tex; edit that. -->\n` +
                  `${adaptor.outerHTML(svg)}\n`;
     const em = scale * UNITS_PER_EM;
-    return {text, pxW, pxH, width, height, em, japanesePx: em * JAPANESE_SCALE};
+    return {text, pxW, pxH, width, height, em};
 }
 
 const check = process.argv.includes('--check');
@@ -354,7 +366,8 @@ for (const source of sources) {
     } else {
         fs.writeFileSync(target, result.text);
         console.log(`${label}: ${result.pxW} x ${result.pxH} px in ${result.width} x ` +
-                    `${result.height}, ${result.em.toFixed(1)} px/em`);
+                    `${result.height}, ${result.em.toFixed(1)} px/em, Japanese ` +
+                    `${(result.em * JAPANESE_SCALE).toFixed(1)} px`);
     }
 }
 if (stale) {
