@@ -3,6 +3,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/Services.h"
 #include "support/FakeAudio.h"
+#include "support/Printers.h"
 
 #include <QString>
 #include <QStringList>

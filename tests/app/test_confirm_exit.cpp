@@ -1,0 +1,82 @@
+#include "app/AppScreen.h"
+#include "app/ScreenRegistry.h"
+#include "support/FakeServices.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString exitButtonOf(ScreenId id) {
+    return id == ScreenId::Form2 || id == ScreenId::Form7 ? QStringLiteral("Command2")
+                                                          : QStringLiteral("Command1");
+}
+
+bool hasMusic(ScreenId id) {
+    return id <= ScreenId::Form7 || id >= ScreenId::Form21;
+}
+
+TEST(ConfirmExit, NoReturnsToTheScreenWithMusicWhereItHasMusic) {
+    for (int n = 1; n <= screenCount; ++n) {
+        const ScreenId id = screenAt(n);
+        const QString name = QStringLiteral("Form%1").arg(n);
+        SCOPED_TRACE(name.toStdString());
+        FakeServices services;
+        services.msgBoxAnswers = {msgBoxNo};
+        ScreenRegistry screens(services);
+        AppScreen& screen = screens.screen(id);
+        screen.show();
+        auto* exit = screen.findChild<QPushButton*>(exitButtonOf(id));
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->text(), QStringLiteral("終了"));
+        exit->click();
+
+        ASSERT_EQ(services.dialogs().size(), 1u);
+        const auto& dialog = services.dialogs().front();
+        EXPECT_EQ(dialog.owner, name);
+        EXPECT_EQ(dialog.text, QStringLiteral("終了していいですか？"));
+        EXPECT_EQ(dialog.title, QStringLiteral("πの歴史"));
+        QStringList expected{name + QStringLiteral(" Exit")};
+        if (hasMusic(id))
+            expected << name + QStringLiteral(" Music");
+        EXPECT_EQ(services.cues(), expected);
+        EXPECT_FALSE(services.ended());
+        EXPECT_EQ(screens.current(), &screen);
+    }
+}
+
+TEST(ConfirmExit, YesEndsTheProgramWithNoFurtherCue) {
+    for (ScreenId id : {ScreenId::Form1, ScreenId::Form3, ScreenId::Form8, ScreenId::Form19}) {
+        FakeServices services;
+        services.msgBoxAnswers = {msgBoxYes};
+        ScreenRegistry screens(services);
+        AppScreen& screen = screens.screen(id);
+        screen.show();
+        screen.findChild<QPushButton*>(exitButtonOf(id))->click();
+        EXPECT_TRUE(services.ended());
+        EXPECT_EQ(services.cues(), QStringList{screen.name() + QStringLiteral(" Exit")});
+        EXPECT_EQ(services.events().back().kind, QStringLiteral("end"));
+    }
+}
+
+TEST(CloseRequest, DoesWhatAnEnabledExitButtonDoes) {
+    FakeServices services;
+    services.msgBoxAnswers = {msgBoxNo};
+    ScreenRegistry screens(services);
+    AppScreen& screen = screens.screen(ScreenId::Form3);
+    screen.show();
+    screen.close(); // Alt+F4 and the like
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(services.cues(), QStringList({"Form3 Exit", "Form3 Music"}));
+
+    services.clearLog();
+    screen.findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(false);
+    screen.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(services.events().empty());
+}
+
+} // namespace

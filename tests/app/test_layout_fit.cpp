@@ -1,0 +1,69 @@
+#include "app/AppScreen.h"
+#include "app/ScreenRegistry.h"
+#include "support/FakeServices.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every caption and label text of every screen fits its control at its font, measured with
+// the real fonts, so nothing is cut off anywhere.
+TEST(LayoutFit, EveryTextFitsItsControl) {
+    FakeServices services;
+    ScreenRegistry screens(services);
+    for (int n = 1; n <= screenCount; ++n) {
+        AppScreen& screen = screens.screen(screenAt(n));
+        screen.show();
+        for (QPushButton* button : screen.findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QFontMetrics metrics(button->font());
+            EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width())
+                << screen.name().toStdString() << " " << button->objectName().toStdString() << " \""
+                << button->text().toStdString() << "\"";
+            EXPECT_LE(metrics.height(), button->height()) << button->objectName().toStdString();
+        }
+        for (QLabel* label : screen.findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect();
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+                << screen.name().toStdString() << " " << label->objectName().toStdString() << " \""
+                << label->text().toStdString() << "\"";
+            EXPECT_LE(metrics.height(), room.height()) << label->objectName().toStdString();
+        }
+        screen.hide();
+    }
+}
+
+// The faces the screens name are drawn with the Ume faces.
+TEST(LayoutFit, ScreenFontsResolveToTheUmeFaces) {
+    struct Case {
+        ScreenId screen;
+        const char* control;
+        const char* family;
+    };
+    FakeServices services;
+    ScreenRegistry screens(services);
+    for (const Case& c : {Case{ScreenId::Form1, "Label1", "Ume P Mincho"},
+                          Case{ScreenId::Form2, "Label1", "Ume Gothic"},
+                          Case{ScreenId::Form2, "Label2", "Ume P Gothic"},
+                          Case{ScreenId::Form2, "Command1", "Ume P Mincho"},
+                          Case{ScreenId::Form7, "Command4", "Ume P Gothic"}}) {
+        auto* control =
+            screens.screen(c.screen).findChild<QWidget*>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(control) << c.control;
+        EXPECT_EQ(QFontInfo(control->font()).family(), QString::fromLatin1(c.family)) << c.control;
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "platform/Fonts.h"
+#include "platform/PictureSurface.h"
+#include "platform/QBColor.h"
+#include "support/FakeServices.h"
+
+#include "platform/Screen.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown window holding one white surface of 600 × 300 logical pixels inside its border.
+class SurfaceTest : public testing::Test {
+protected:
+    SurfaceTest() : screen(services, {"Test", "test", 9300, 4800, 0, 0, {}}) {
+        surface = new PictureSurface(&screen, QStringLiteral("Picture1"), {0, 0, 9060, 4560});
+        surface->setFontSize(11);
+        screen.show();
+    }
+
+    double lineHeightTwips() const {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.setDotsPerMeterX(3780);
+        probe.setDotsPerMeterY(3780);
+        return QFontMetricsF(surface->currentFont(), &probe).height() * 15.0;
+    }
+
+    int darkPixels(const QImage& image) const {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    }
+
+    FakeServices services;
+    Screen screen;
+    PictureSurface* surface;
+};
+
+TEST_F(SurfaceTest, RunThatDoesNotEndItsLineIsContinuedWithNoGap) {
+    surface->print(QStringLiteral("円周率"));
+    surface->print(QStringLiteral("πは"));
+    const QImage twoRuns = surface->image();
+    const QPointF after = surface->currentPosition();
+
+    surface->cls();
+    surface->print(QStringLiteral("円周率πは"));
+    EXPECT_EQ(surface->image(), twoRuns);
+    EXPECT_DOUBLE_EQ(surface->currentPosition().x(), after.x());
+    EXPECT_DOUBLE_EQ(after.y(), 0.0);
+    EXPECT_GT(darkPixels(twoRuns), 0);
+}
+
+TEST_F(SurfaceTest, LineEndReturnsToLeftEdgeOneFontHeightDown) {
+    surface->print(QStringLiteral("あ"));
+    surface->printLine(QStringLiteral("い"));
+    EXPECT_EQ(surface->currentPosition(), QPointF(0, lineHeightTwips()));
+    EXPECT_NEAR(lineHeightTwips(), 225, 15); // 11 points: 15 pixels a line
+    surface->printLine();                    // a bare line end is a blank line
+    EXPECT_EQ(surface->currentPosition(), QPointF(0, 2 * lineHeightTwips()));
+}
+
+TEST_F(SurfaceTest, ReportsPrintedRunsLineByLineSinceTheLastClear) {
+    surface->printLine();
+    surface->setForeColor(12);
+    surface->print(QStringLiteral("ＢＣ２０００年"));
+    surface->setForeColor(0);
+    surface->printLine(QStringLiteral("ごろ"));
+    surface->setFontSize(15);
+    surface->print(QStringLiteral("　　　　π＝"));
+    const std::vector<PrintedLine> expected{
+        {},
+        {{QStringLiteral("ＢＣ２０００年"), 12, 11}, {QStringLiteral("ごろ"), 0, 11}},
+        {{QStringLiteral("　　　　π＝"), 0, 15}},
+    };
+    EXPECT_EQ(surface->printedLines(), expected);
+
+    surface->cls();
+    EXPECT_TRUE(surface->printedLines().empty());
+    EXPECT_EQ(surface->currentPosition(), QPointF(0, 0));
+    EXPECT_EQ(darkPixels(surface->image()), 0);
+}
+
+TEST_F(SurfaceTest, PrintAndDrawingShareOnePosition) {
+    surface->pset({3000, 1500}, 12);
+    EXPECT_EQ(surface->currentPosition(), QPointF(3000, 1500));
+    surface->print(QStringLiteral("x"));
+    const QPointF afterText = surface->currentPosition();
+    EXPECT_EQ(afterText.y(), 1500);
+    EXPECT_GT(afterText.x(), 3000);
+    // A line from the current position starts where the text ended.
+    surface->lineTo({afterText.x() + 1500, 1500}, 9);
+    EXPECT_EQ(surface->pixelAt({afterText.x() + 750, 1500}), qbColor(9));
+    EXPECT_EQ(surface->currentPosition(), QPointF(afterText.x() + 1500, 1500));
+    surface->circle({4500, 3000}, 600, 2);
+    EXPECT_EQ(surface->currentPosition(), QPointF(4500, 3000));
+    EXPECT_EQ(surface->pixelAt({5100, 3000}), qbColor(2));
+    EXPECT_EQ(surface->pixelAt({3000, 1500}), qbColor(12));
+}
+
+TEST_F(SurfaceTest, UserScaleMapsUnitsToPixels) {
+    surface->setScale(8.0390625, 8.0390625);
+    surface->pset({320, 320}, 1);
+    const QImage image = surface->image();
+    const double ratio = image.devicePixelRatio();
+    const int pixel = static_cast<int>(320 * 8.0390625 / 15); // 171
+    EXPECT_EQ(image.pixelColor(int(pixel * ratio), int(pixel * ratio)), qbColor(1));
+    EXPECT_EQ(image.pixelColor(int((pixel + 2) * ratio), int(pixel * ratio)), QColor(Qt::white));
+}
+
+TEST_F(SurfaceTest, SurfaceThatKeepsNothingIsBlankWhenShownAgain) {
+    surface->printLine(QStringLiteral("消える文字"));
+    surface->setAutoRedraw(false);
+    const QPointF position = surface->currentPosition();
+    screen.hide();
+    screen.show();
+    EXPECT_TRUE(surface->printedLines().empty());
+    EXPECT_EQ(darkPixels(surface->image()), 0);
+    EXPECT_EQ(surface->currentPosition(), position);
+}
+
+TEST_F(SurfaceTest, SurfaceThatKeepsItsDrawingShowsItAgain) {
+    surface->printLine(QStringLiteral("残る文字"));
+    surface->line({0, 3000}, {6000, 3000}, 12);
+    const QImage before = surface->image();
+    screen.hide();
+    screen.show();
+    EXPECT_EQ(surface->image(), before);
+    EXPECT_EQ(surface->printedLines().size(), 1u);
+}
+
+TEST_F(SurfaceTest, ImageFollowsTheScreensPixelRatio) {
+    surface->print(QStringLiteral("π"));
+    const QImage image = surface->image();
+    EXPECT_EQ(image.devicePixelRatio(), surface->devicePixelRatioF());
+    EXPECT_EQ(image.size(), (QSizeF(surface->innerSize()) * surface->devicePixelRatioF()).toSize());
+    if (surface->devicePixelRatioF() < 2)
+        GTEST_SKIP() << "run with QT_SCALE_FACTOR=2 to check a high-DPI screen";
+    // Text is drawn at device resolution, not scaled up from logical pixels: edges have
+    // single device pixels that differ from both neighbours of their 2×2 block.
+    int fineEdges = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2)
+            fineEdges += image.pixel(x, y) != image.pixel(x + 1, y);
+    EXPECT_GT(fineEdges, 0);
+}
+
+} // namespace

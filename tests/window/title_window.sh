@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real program in a real X window: the title window opens at its design place and size,
+# and a real click on its Next button leaves the main menu as the one visible window.
+set -euo pipefail
+program=$1
+export SDL_AUDIODRIVER=dummy # no sound card needed
+
+visible_windows() {
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '%s\t%s\n' "$w" "$(xdotool getwindowname "$w")"
+    done
+}
+
+wait_for() { # a title pattern; prints the window id
+    for _ in $(seq 100); do
+        local w
+        w=$(visible_windows | awk -F'\t' -v p="$1" '$2 ~ p { print $1; exit }')
+        if [ -n "$w" ]; then
+            echo "$w"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no visible window titled like '$1'; visible: $(visible_windows | cut -f2 | tr '\n' '|')" >&2
+    return 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+title=$(wait_for '^円環譚')
+eval "$(xdotool getwindowgeometry --shell "$title")"
+# Client area 5880 × 4080 twips at 3285, 2325: 392 × 272 pixels at 219, 155.
+[ "$X,$Y" = "219,155" ] || { echo "title window at $X,$Y" >&2; exit 1; }
+[ "$WIDTH x $HEIGHT" = "392 x 272" ] || { echo "title window is ${WIDTH}x$HEIGHT" >&2; exit 1; }
+
+# Next "次へ" at 5040, 0, 855 × 375 twips: its middle is at (364, 12).
+xdotool mousemove --window "$title" 364 12 click 1
+menu=$(wait_for '^円環譚 メニュー$')
+sleep 0.5
+windows=$(visible_windows)
+count=$(printf '%s\n' "$windows" | grep -c .)
+[ "$count" -eq 1 ] || { echo "visible windows after Next: $windows" >&2; exit 1; }
+echo "ok: title window, then the menu ($menu) alone"
