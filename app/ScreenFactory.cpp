@@ -6,7 +6,7 @@
 #include "experiments/Form18.h"
 #include "experiments/Form19.h"
 #include "experiments/Form20.h"
-#include "formulas/FormulaScreen.h"
+#include "formulas/FormulaScreens.h"
 #include "lessons/Form3.h"
 #include "lessons/Form4.h"
 #include "lessons/Form5.h"
@@ -41,6 +41,6 @@ std::unique_ptr<AppScreen> createScreen(ScreenId id, Shell& shell) {
     case ScreenId::Form22:
         return std::make_unique<Form22>(shell);
     default: // Form8 to Form17
-        return std::make_unique<FormulaScreen>(shell, id);
+        return createFormulaScreen(shell, id);
     }
 }

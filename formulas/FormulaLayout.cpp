@@ -5,73 +5,75 @@
 
 namespace {
 
+constexpr auto arctangent = FormulaKind::Arctangent;
+constexpr auto series = FormulaKind::Series;
+
+// The nine screens after Machin's name their buttons alike.
+constexpr ToolbarPlace menu{"Command3", 840};
+constexpr ToolbarPlace calculateAt(int left) {
+    return {"Command2", left};
+}
+constexpr ToolbarPlace backAt(int left) {
+    return {"Command4", left};
+}
+constexpr ToolbarPlace nextAt(int left) {
+    return {"Command5", left};
+}
+
+// clang-format off
 const std::array<FormulaLayout, 10> layouts{{
-    {ScreenId::Form8,
-     false,
-     "Command2",
-     "Command5",
-     2640,
-     {},
-     "Command3",
-     5760,
-     "Command4",
-     6600,
-     7440},
-    {ScreenId::Form9, true, "Command3", "Command2", 3360, 6480, "Command4", 7320, "Command5", 8160,
-     9000},
-    {ScreenId::Form10, true, "Command3", "Command2", 3360, 6480, "Command4", 7320, "Command5", 8160,
-     9000},
-    {ScreenId::Form11,
-     false,
-     "Command3",
-     "Command2",
-     3720,
-     {},
-     "Command4",
-     7320,
-     "Command5",
-     8160,
-     9000},
-    {ScreenId::Form12,
-     false,
-     "Command3",
-     "Command2",
-     3720,
-     {},
-     "Command4",
-     7320,
-     "Command5",
-     8160,
-     9000},
-    {ScreenId::Form13,
-     false,
-     "Command3",
-     "Command2",
-     3720,
-     {},
-     "Command4",
-     7320,
-     "Command5",
-     8160,
-     9000},
-    {ScreenId::Form14,
-     false,
-     "Command3",
-     "Command2",
-     3720,
-     {},
-     "Command4",
-     7320,
-     "Command5",
-     8160,
-     9000},
-    {ScreenId::Form15, true, "Command3", "Command2", 3360, 6480, "Command4", 7320, "Command5", 8160,
-     9000},
-    {ScreenId::Form16, true, "Command3", "Command2", 3360, 6600, "Command4", 7440, "Command5", 8280,
-     9120},
-    {ScreenId::Form17, true, "Command3", "Command2", 3480, 6720, "Command4", 7560, "Command5", 8400,
-     9240},
+    // screen, kind, Menu, Calculate, Stop, Back, Next, end of Line1;
+    // Picture1 size, keeps its drawing; picture, Picture2, picture size, white box; Shape1;
+    // Label3, Label2, Label1, Label3's font size
+    {ScreenId::Form8, arctangent, {"Command2", 840}, {"Command5", 2640}, {}, {"Command3", 5760},
+     {"Command4", 6600}, 7440,
+     {7215, 4815}, true, "machin", {840, 360, 4935, 615}, {319, 38}, true,
+     {600, 240, 5295, 855},
+     {}},
+    {ScreenId::Form9, series, menu, calculateAt(3360), 6480, backAt(7320), nextAt(8160), 9000,
+     {8775, 4815}, true, "matsunaga1", {600, 240, 7455, 615}, {494, 40}, false,
+     {360, 120, 7815, 855},
+     SeriesLabelsLayout{{360, 3480, 4215, 375}, {5040, 3480, 3375, 375}, {4320, 4080, 4095, 375},
+                        15.75}},
+    {ScreenId::Form10, series, menu, calculateAt(3360), 6480, backAt(7320), nextAt(8160), 9000,
+     {8775, 4815}, true, "matsunaga2", {360, 240, 8055, 615}, {534, 40}, true,
+     {240, 120, 8295, 855},
+     SeriesLabelsLayout{{480, 3480, 4095, 375}, {4920, 3480, 3375, 375}, {4320, 4080, 3975, 375},
+                        15.75}},
+    {ScreenId::Form11, arctangent, menu, calculateAt(3720), {}, backAt(7320), nextAt(8160), 9000,
+     {8775, 4935}, true, "vega", {480, 360, 7575, 615}, {503, 38}, false,
+     {240, 240, 8055, 855},
+     {}},
+    {ScreenId::Form12, arctangent, menu, calculateAt(3720), {}, backAt(7320), nextAt(8160), 9000,
+     {8775, 4935}, true, "gauss", {480, 360, 7815, 615}, {517, 38}, false,
+     {360, 240, 8055, 855},
+     {}},
+    {ScreenId::Form13, arctangent, menu, calculateAt(3720), {}, backAt(7320), nextAt(8160), 9000,
+     {8775, 4935}, true, "stormer", {600, 360, 7215, 615}, {475, 38}, false,
+     {480, 240, 7575, 855},
+     {}},
+    // Rutherford's surface keeps nothing: it is blank whenever the screen comes back.
+    {ScreenId::Form14, arctangent, menu, calculateAt(3720), {}, backAt(7320), nextAt(8160), 9000,
+     {8775, 4935}, false, "rutherford", {960, 360, 6735, 615}, {447, 38}, false,
+     {720, 240, 7095, 855},
+     {}},
+    {ScreenId::Form15, series, menu, calculateAt(3360), 6480, backAt(7320), nextAt(8160), 9000,
+     {8775, 4935}, true, "wallis", {1080, 360, 3975, 495}, {254, 38}, true,
+     {720, 240, 4575, 855},
+     SeriesLabelsLayout{{600, 3600, 4095, 375}, {5160, 3600, 3135, 375}, {4320, 4200, 3975, 375},
+                        12}},
+    {ScreenId::Form16, series, menu, calculateAt(3360), 6600, backAt(7440), nextAt(8280), 9120,
+     {8895, 4935}, true, "gregory-leibniz", {960, 360, 4575, 615}, {294, 38}, false,
+     {720, 240, 5055, 855},
+     SeriesLabelsLayout{{480, 3720, 4215, 375}, {5400, 3720, 3135, 375}, {4440, 4320, 4095, 375},
+                        12}},
+    {ScreenId::Form17, series, menu, calculateAt(3480), 6720, backAt(7560), nextAt(8400), 9240,
+     {9015, 4935}, true, "euler", {1440, 360, 5175, 615}, {343, 38}, false,
+     {960, 240, 6015, 855},
+     SeriesLabelsLayout{{600, 3720, 4215, 375}, {5520, 3720, 3015, 375}, {4560, 4320, 3975, 375},
+                        12}},
 }};
+// clang-format on
 
 } // namespace
 

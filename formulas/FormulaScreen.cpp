@@ -1,18 +1,98 @@
 #include "formulas/FormulaScreen.h"
 
+#include "formulas/FormulaExplanation.h"
+#include "platform/Fonts.h"
+#include "platform/QBColor.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+const QString calculateCaption = QStringLiteral("計　　算");
+constexpr double explanationFontSize = 11;
+constexpr int blankLinesAbovePicture = 6; // the explanation starts below the formula
+const QColor frameBlue = bgrColor(0x00FF0000);
+
+QString formulaResource(const FormulaLayout& layout) {
+    return QStringLiteral(":/assets/formulas/%1.svg").arg(QString::fromLatin1(layout.formula));
+}
+
+// The picture keeps its proportions and is never larger than its box, so no part of the
+// formula is cut off.
+QSizeF formulaSize(const FormulaLayout& layout) {
+    const QSizeF box = layout.formulaBox.size() / twips::perPixel;
+    const QSizeF picture = layout.formulaPixels;
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
 FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
     : AppScreen(shell, id), layout_(formulaLayout(id)) {
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
-    addExitButton(QStringLiteral("Command1"));
-    addToolbarButton(name(layout_.menuName), QStringLiteral("メニュー"), 840)->onClick([this] {
-        goTo(ScreenId::Form2);
-    });
-    addToolbarButton(name(layout_.calculateName), QStringLiteral("計　　算"), layout_.calculateLeft,
-                     false, 1695);
-    if (layout_.stopLeft)
-        addToolbarButton(QStringLiteral("Command6"), QStringLiteral("中止"), *layout_.stopLeft);
-    addToolbarButton(name(layout_.backName), QStringLiteral("戻る"), layout_.backLeft)
-        ->onClick([this] { goTo(ScreenId::Form7); });
-    addToolbarButton(name(layout_.nextName), QStringLiteral("次へ"), layout_.nextLeft);
+    exit_ = addExitButton(QStringLiteral("Command1"));
+    menu_ =
+        addToolbarButton(name(layout_.menu.name), QStringLiteral("メニュー"), layout_.menu.left);
+    calculate_ = addToolbarButton(name(layout_.calculate.name), calculateCaption,
+                                  layout_.calculate.left, false, 1695);
+    back_ = addToolbarButton(name(layout_.back.name), QStringLiteral("戻る"), layout_.back.left);
+    next_ = addToolbarButton(name(layout_.next.name), QStringLiteral("次へ"), layout_.next.left);
     addToolbarRule(layout_.ruleEnd);
+
+    picture1_ =
+        addPicture(QStringLiteral("Picture1"), QRectF(QPointF(120, 480), layout_.pictureSize));
+    picture1_->setAutoRedraw(layout_.keepsDrawing);
+    if (id == ScreenId::Form16)
+        picture1_->setFontName(fonts::pGothic);
+    // The system's window colour, not this screen's own background.
+    const QColor boxColour = layout_.whiteFormulaBox
+                                 ? QColor(Qt::white)
+                                 : QGuiApplication::palette().color(QPalette::Window);
+    picture2_ = new PictureBox(picture1_, QStringLiteral("Picture2"), layout_.formulaBox,
+                               formulaResource(layout_), formulaSize(layout_), boxColour);
+    picture1_->addShape(RectShape{QStringLiteral("Shape1"), layout_.frame, frameBlue, 2});
+
+    menu_->onClick([this] { menuClick(); });
+    calculate_->onClick([this] { calculateClick(); });
+    back_->onClick([this] { backClick(); });
+    next_->onClick([this] { nextClick(); });
+}
+
+void FormulaScreen::nextClick() {
+    beforeExplanation();
+    playCue(*this, SoundCue::Button);
+    picture1_->setFontSize(explanationFontSize);
+    picture1_->cls();
+    for (int i = 0; i < blankLinesAbovePicture; ++i)
+        picture1_->printLine();
+    for (const ExplanationLine& line : formulaExplanation(id())) {
+        if (line.colour)
+            picture1_->setForeColor(*line.colour);
+        picture1_->printLine(line.text);
+    }
+    picture1_->setForeColor(0);
+    calculate_->setEnabled(true);
+    next_->setEnabled(false);
+}
+
+void FormulaScreen::menuClick() {
+    leave(ScreenId::Form2, leavingResets(id()).menu);
+}
+
+void FormulaScreen::backClick() {
+    leave(ScreenId::Form7, leavingResets(id()).back);
+}
+
+void FormulaScreen::leave(ScreenId target, const LeavingReset& reset) {
+    playCue(*this, SoundCue::Button);
+    if (reset.clearsPicture)
+        picture1_->cls();
+    shell().switchScreen(*this, target);
+    next_->setEnabled(true);
+    calculate_->setEnabled(false);
+    emptyLabels(reset);
 }

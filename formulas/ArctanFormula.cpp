@@ -1,0 +1,41 @@
+#include "formulas/ArctanFormula.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Each sum is evaluated exactly in this order, one double operation at a time, so that every
+// screen prints the digits its formula really gives.
+const std::array<ArctanFormula, 5> formulas{{
+    {ScreenId::Form8, 5, 239, {}, [](double a, double b, double) { return 4 * a - b; }},
+    {ScreenId::Form11, 5, 408, 1393,
+     [](double a, double b, double c) { return (4 * a - (b + b)) + c; }},
+    {ScreenId::Form12, 18, 57, 239,
+     [](double a, double b, double c) { return (8 * b + 12 * a) - 5 * c; }},
+    {ScreenId::Form13, 8, 57, 239,
+     [](double a, double b, double c) { return ((b + b) + 6 * a) + c; }},
+    {ScreenId::Form14, 5, 70, 99, [](double a, double b, double c) { return (4 * a - b) + c; }},
+}};
+
+double arctanOfInverse(int n) {
+    return std::atan(1.0 / n);
+}
+
+} // namespace
+
+const ArctanFormula& arctanFormula(ScreenId id) {
+    for (const ArctanFormula& formula : formulas)
+        if (formula.id == id)
+            return formula;
+    throw std::out_of_range("not an arctangent formula screen");
+}
+
+double arctanPi(const ArctanFormula& formula) {
+    const double a = arctanOfInverse(formula.p);
+    const double b = arctanOfInverse(formula.q);
+    const double c = formula.r ? arctanOfInverse(*formula.r) : 0.0;
+    const double t = formula.quarterPi(a, b, c);
+    return 4 * t;
+}

@@ -1,0 +1,77 @@
+#include "formulas/FormulaExplanation.h"
+
+#include "formulas/FormulaLayout.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Who used the formula, and when.
+const std::array<std::pair<ScreenId, QString>, 10> openingLines{{
+    {ScreenId::Form8,
+     QStringLiteral("　　　　　　マチンは1706年、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form9,
+     QStringLiteral(
+         "　　　　　マツナガ ヨシスケは1739年、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form10,
+     QStringLiteral(
+         "　　　　　マツナガ ヨシスケは1739年、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form11,
+     QStringLiteral("　　　　　ベガは1789年、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form12,
+     QStringLiteral("　　　　　ガウスは、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form13,
+     QStringLiteral("　　　　　ステルマーは、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form14,
+     QStringLiteral("　　　　　ラザフォードは1824年、次の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form15,
+     QStringLiteral("　　　　　ウォーリスは、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form16, QStringLiteral("　　　　　グレゴリー(1671)とライプニッツ(1673)"
+                                      "は、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Form17,
+     QStringLiteral("　　　　　オイラーは、上の公式を使ってπの近似値を求めました。")},
+}};
+
+// Machin's screen, the first and narrowest, indents its lines by one more ideographic space.
+struct CommonLines {
+    QString invitation; // let us compute π with it
+    QString clickHint;  // press Calculate
+};
+const CommonLines machinLines{
+    QStringLiteral("　　　　　この公式を使って、パソコンでπを計算してみましょう。"),
+    QStringLiteral("　　　　　【計算】をクリックしてください。")};
+const CommonLines otherLines{
+    QStringLiteral("　　　　この公式を使って、パソコンでπを計算してみましょう。"),
+    QStringLiteral("　　　　【計算】をクリックしてください。")};
+
+// The series screens ask the student to compare their value with the true one.
+const QString compareLine =
+    QStringLiteral("　　　　正しいπの近似値 3.1415926535897932･･･ と比べてみまょう。");
+
+constexpr int black = 0;
+constexpr int blue = 1;
+constexpr int green = 2;
+
+} // namespace
+
+std::vector<ExplanationLine> formulaExplanation(ScreenId id) {
+    QString opening;
+    for (const auto& [screen, text] : openingLines)
+        if (screen == id)
+            opening = text;
+    const CommonLines& common = id == ScreenId::Form8 ? machinLines : otherLines;
+
+    std::vector<ExplanationLine> lines{
+        {black, opening},
+        {{}, {}},
+        {black, common.invitation},
+    };
+    if (formulaLayout(id).kind == FormulaKind::Series) {
+        lines.push_back({blue, {}});
+        lines.push_back({{}, compareLine});
+    }
+    lines.push_back({green, {}});
+    lines.push_back({{}, common.clickHint});
+    return lines;
+}

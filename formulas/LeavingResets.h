@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/ScreenId.h"
+
+// What Menu or Back puts back on a formula screen as it leaves. Whatever the button, Next is
+// enabled and Calculate disabled once the screen is hidden, so each visit allows one
+// explanation and one calculation.
+struct LeavingReset {
+    bool clearsPicture;   // Picture1 is cleared before the switch
+    bool emptiesHint;     // Label1, series screens
+    bool emptiesProgress; // Label2, series screens
+};
+
+struct LeavingResets {
+    LeavingReset menu;
+    LeavingReset back;
+};
+
+const LeavingResets& leavingResets(ScreenId id);

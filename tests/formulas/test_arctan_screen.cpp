@@ -1,0 +1,121 @@
+// Calculate on an arctangent screen: the finished chime with the click, π under the
+// explanation in large light red, and one calculation per visit; Menu and Back put the
+// buttons back, and Back (or a surface that keeps nothing) leaves it blank.
+#include "FormulaTesting.h"
+
+namespace {
+
+const QString resultLine = QStringLiteral("　　　　π＝") + QStringLiteral(" 3.14159265358979 ");
+
+struct Buttons {
+    bool next;
+    bool calculate;
+    bool others; // Exit, Menu, Back
+    bool operator==(const Buttons&) const = default;
+};
+
+void PrintTo(const Buttons& b, std::ostream* os) {
+    *os << "next " << b.next << " calculate " << b.calculate << " others " << b.others;
+}
+
+} // namespace
+
+class ArctanScreenTest : public FormulaScreenTest {
+protected:
+    // Vega's screen; its buttons are Command1 Exit, Command3 Menu, Command2 Calculate,
+    // Command4 Back, Command5 Next.
+    Buttons buttons(Screen& s) {
+        const bool others = button(s, "Command1").isEnabled() &&
+                            button(s, "Command3").isEnabled() && button(s, "Command4").isEnabled();
+        return {button(s, "Command5").isEnabled(), button(s, "Command2").isEnabled(), others};
+    }
+};
+
+TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
+    FormulaScreen& vega = open(ScreenId::Form11);
+    EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
+    button(vega, "Command5").click();
+    EXPECT_EQ(buttons(vega), (Buttons{false, true, true}));
+
+    // The pointer is the hourglass while the chime starts, before the value is computed.
+    int pointerAtChime = -1;
+    auto record = services.fakeAudio().onStart;
+    services.fakeAudio().onStart = [&](const QString& owner, const QString& file) {
+        pointerAtChime = vega.mousePointer();
+        record(owner, file);
+    };
+    services.clearLog();
+    button(vega, "Command2").click();
+
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form11 Finish")});
+    EXPECT_EQ(pointerAtChime, 13);
+    EXPECT_EQ(vega.mousePointer(), 0);
+    const auto& lines = vega.picture1().printedLines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[10].at(0).colour, 2); // the click hint, last line of the explanation
+    EXPECT_TRUE(lines[11].empty());
+    EXPECT_TRUE(lines[12].empty());
+    EXPECT_EQ(lines[13], (PrintedLine{{resultLine, 12, 15}}));
+    EXPECT_EQ(buttons(vega), (Buttons{false, false, true}));
+}
+
+TEST_F(ArctanScreenTest, MenuKeepsTheResultForTheNextVisitAndNextPrintsAfresh) {
+    FormulaScreen& vega = open(ScreenId::Form11);
+    button(vega, "Command5").click();
+    button(vega, "Command2").click();
+    const QStringList shown = printedTexts(vega.picture1());
+
+    button(vega, "Command3").click(); // Menu
+    EXPECT_EQ(screens.current()->id(), ScreenId::Form2);
+    EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
+    open(ScreenId::Form11);
+    EXPECT_EQ(printedTexts(vega.picture1()), shown);
+    EXPECT_GT(inkPixels(vega.picture1()), 0);
+
+    button(vega, "Command5").click();
+    EXPECT_EQ(vega.picture1().printedLines().size(), 11u);
+    EXPECT_EQ(buttons(vega), (Buttons{false, true, true}));
+}
+
+TEST_F(ArctanScreenTest, BackClearsTheSurface) {
+    FormulaScreen& vega = open(ScreenId::Form11);
+    button(vega, "Command5").click();
+    button(vega, "Command2").click();
+    services.clearLog();
+
+    button(vega, "Command4").click(); // Back
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form11 Button")});
+    EXPECT_EQ(screens.current()->id(), ScreenId::Form7);
+    EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
+    open(ScreenId::Form11);
+    EXPECT_TRUE(vega.picture1().printedLines().empty());
+    EXPECT_EQ(inkPixels(vega.picture1()), 0);
+}
+
+// Rutherford's surface keeps nothing, so even Menu brings the student back to a blank one.
+TEST_F(ArctanScreenTest, RutherfordComesBackBlankAfterMenu) {
+    FormulaScreen& rutherford = open(ScreenId::Form14);
+    button(rutherford, "Command5").click();
+    button(rutherford, "Command2").click();
+    ASSERT_FALSE(rutherford.picture1().printedLines().empty());
+
+    button(rutherford, "Command3").click();
+    open(ScreenId::Form14);
+    EXPECT_TRUE(rutherford.picture1().printedLines().empty());
+    EXPECT_EQ(inkPixels(rutherford.picture1()), 0);
+    EXPECT_EQ(buttons(rutherford), (Buttons{true, false, true}));
+}
+
+// Machin's screen names its buttons differently: Command4 is Next, Command5 Calculate.
+TEST_F(ArctanScreenTest, MachinCalculatesWithItsOwnButton) {
+    FormulaScreen& machin = open(ScreenId::Form8);
+    button(machin, "Command4").click();
+    button(machin, "Command5").click();
+    EXPECT_EQ(printedTexts(machin.picture1()).last(), resultLine);
+    EXPECT_FALSE(button(machin, "Command5").isEnabled());
+
+    button(machin, "Command2").click(); // Menu
+    EXPECT_EQ(screens.current()->id(), ScreenId::Form2);
+    EXPECT_TRUE(button(machin, "Command4").isEnabled());
+    EXPECT_FALSE(button(machin, "Command5").isEnabled());
+}

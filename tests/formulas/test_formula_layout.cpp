@@ -1,0 +1,97 @@
+// What a formula screen shows fits where it is shown: the explanation and the result inside
+// Picture1 (above the series labels), the formula inside its box and the box inside its blue
+// frame, and the labels' longest texts inside the labels.
+#include "FormulaTesting.h"
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+QRectF twipsToPixels(const QRectF& r) {
+    return {twips::toPixelsF(r.x()), twips::toPixelsF(r.y()), twips::toPixelsF(r.width()),
+            twips::toPixelsF(r.height())};
+}
+
+// The widest printed line and the bottom of the last one, in the surface's pixels.
+struct Extent {
+    double width = 0;
+    double height = 0;
+};
+
+Extent printedExtent(const PictureSurface& surface) {
+    Extent extent;
+    for (const PrintedLine& line : surface.printedLines()) {
+        double width = 0;
+        double lineHeight = QFontMetricsF(surface.currentFont()).height();
+        for (const PrintedRun& run : line) {
+            QFont font = surface.currentFont();
+            font.setPointSizeF(run.fontSize);
+            const QFontMetricsF metrics(font);
+            width += metrics.horizontalAdvance(run.text);
+            lineHeight = metrics.height();
+        }
+        extent.width = std::max(extent.width, width);
+        extent.height += lineHeight;
+    }
+    return extent;
+}
+
+double textWidth(const Label& label, const QString& text) {
+    return QFontMetricsF(label.font()).horizontalAdvance(text);
+}
+
+} // namespace
+
+TEST_F(FormulaScreenTest, ExplanationAndResultFitTheSurface) {
+    for (int number = 8; number <= 17; ++number) {
+        SCOPED_TRACE(number);
+        FormulaScreen& screen = open(screenAt(number));
+        button(screen, screen.layout().next.name).click();
+        if (screen.layout().kind == FormulaKind::Arctangent)
+            button(screen, screen.layout().calculate.name).click();
+        const Extent extent = printedExtent(screen.picture1());
+        const QSize inner = screen.picture1().innerSize();
+        EXPECT_LE(extent.width, inner.width());
+        double bottom = inner.height();
+        if (screen.layout().labels)
+            bottom = twips::toPixelsF(screen.layout().labels->value.top());
+        EXPECT_LE(extent.height, bottom);
+    }
+}
+
+TEST_F(FormulaScreenTest, FormulaSitsInsideItsFrameInsideTheSurface) {
+    for (int number = 8; number <= 17; ++number) {
+        SCOPED_TRACE(number);
+        FormulaScreen& screen = open(screenAt(number));
+        const FormulaLayout& layout = screen.layout();
+        const QRectF inner(QPointF(0, 0), QSizeF(screen.picture1().innerSize()));
+        const QRectF frame = twipsToPixels(layout.frame);
+        const QRectF box = twipsToPixels(layout.formulaBox);
+        EXPECT_TRUE(inner.contains(frame));
+        EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(box)); // inside the 2-pixel outline
+        const PictureBox& picture = screen.picture2();
+        EXPECT_LE(picture.pictureSize().width(), box.width());
+        EXPECT_LE(picture.pictureSize().height(), box.height());
+        EXPECT_EQ(picture.resource(),
+                  QStringLiteral(":/assets/formulas/%1.svg").arg(QLatin1String(layout.formula)));
+        ASSERT_EQ(screen.picture1().shapes().rects().size(), 1u);
+        EXPECT_EQ(screen.picture1().shapes().rects()[0].colour, QColor(0, 0, 255));
+    }
+}
+
+TEST_F(FormulaScreenTest, SeriesLabelsHoldTheirLongestTexts) {
+    for (ScreenId id : {ScreenId::Form9, ScreenId::Form10, ScreenId::Form15, ScreenId::Form16,
+                        ScreenId::Form17}) {
+        SCOPED_TRACE(screenNumber(id));
+        FormulaScreen& screen = open(id);
+        EXPECT_LE(textWidth(label(screen, "Label1"),
+                            QStringLiteral("［中止］をクリックすると止まります．．．")),
+                  label(screen, "Label1").width());
+        EXPECT_LE(textWidth(label(screen, "Label2"), QStringLiteral(" 10000 /  10000")),
+                  label(screen, "Label2").width());
+        EXPECT_LE(textWidth(label(screen, "Label3"), QStringLiteral("π＝ 3.14159265358979")),
+                  label(screen, "Label3").width());
+    }
+}
