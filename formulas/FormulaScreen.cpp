@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 const QString calculateCaption = QStringLiteral("計　　算");
@@ -19,14 +21,12 @@ QString formulaResource(const FormulaLayout& layout) {
     return QStringLiteral(":/assets/formulas/%1.svg").arg(QString::fromLatin1(layout.formula));
 }
 
-// The picture keeps its proportions and is never larger than its box, so no part of the
-// formula is cut off.
-QSizeF formulaSize(const FormulaLayout& layout) {
-    const QSizeF box = layout.formulaBox.size() / twips::perPixel;
-    const QSizeF picture = layout.formulaPixels;
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    return picture.scaled(box, Qt::KeepAspectRatio);
+// Wallis' picture is taller than its box; the box grows to hold it, so no part of the
+// formula is cut off. The box is white there, like the surface, so only the picture shows.
+QRectF formulaBox(const FormulaLayout& layout) {
+    QRectF box = layout.formulaBox;
+    box.setHeight(std::max(box.height(), layout.formulaPixels.height() * twips::perPixel));
+    return box;
 }
 
 } // namespace
@@ -52,8 +52,8 @@ FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
     const QColor boxColour = layout_.whiteFormulaBox
                                  ? QColor(Qt::white)
                                  : QGuiApplication::palette().color(QPalette::Window);
-    picture2_ = new PictureBox(picture1_, QStringLiteral("Picture2"), layout_.formulaBox,
-                               formulaResource(layout_), formulaSize(layout_), boxColour);
+    picture2_ = new PictureBox(picture1_, QStringLiteral("Picture2"), formulaBox(layout_),
+                               formulaResource(layout_), layout_.formulaPixels, boxColour);
     picture1_->addShape(RectShape{QStringLiteral("Shape1"), layout_.frame, frameBlue, 2});
 
     menu_->onClick([this] { menuClick(); });

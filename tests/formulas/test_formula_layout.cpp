@@ -68,10 +68,12 @@ TEST_F(FormulaScreenTest, FormulaSitsInsideItsFrameInsideTheSurface) {
         const FormulaLayout& layout = screen.layout();
         const QRectF inner(QPointF(0, 0), QSizeF(screen.picture1().innerSize()));
         const QRectF frame = twipsToPixels(layout.frame);
-        const QRectF box = twipsToPixels(layout.formulaBox);
+        const PictureBox& picture = screen.picture2();
+        const QRectF box =
+            QRectF(picture.geometry()).translated(-QPointF(screen.picture1().innerOrigin()));
+        EXPECT_EQ(box.topLeft(), twipsToPixels(layout.formulaBox).topLeft());
         EXPECT_TRUE(inner.contains(frame));
         EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(box)); // inside the 2-pixel outline
-        const PictureBox& picture = screen.picture2();
         EXPECT_LE(picture.pictureSize().width(), box.width());
         EXPECT_LE(picture.pictureSize().height(), box.height());
         EXPECT_EQ(picture.resource(),
