@@ -54,6 +54,7 @@ FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
                                  : QGuiApplication::palette().color(QPalette::Window);
     picture2_ = new PictureBox(picture1_, QStringLiteral("Picture2"), formulaBox(layout_),
                                formulaResource(layout_), layout_.formulaPixels, boxColour);
+    picture2_->setPaper(Qt::white); // the formulas are black on white
     picture1_->addShape(RectShape{QStringLiteral("Shape1"), layout_.frame, frameBlue, 2});
 
     menu_->onClick([this] { menuClick(); });

@@ -88,5 +88,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QSizeF size = renderer.defaultSize();
     size.scale(pictureSize_, Qt::KeepAspectRatio);
     painter.setClipRect(rect());
+    if (paper_.isValid())
+        painter.fillRect(QRectF(QPointF(0, 0), size), paper_);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
+}
+
+void PictureBox::setPaper(const QColor& colour) {
+    paper_ = colour;
+    update();
 }

@@ -52,6 +52,9 @@ public:
 
     QString resource() const { return resource_; }
     QSizeF pictureSize() const { return pictureSize_; }
+    // The colour under the picture itself, for pictures meant as black on white; the box's
+    // background then shows only beside and below it. Unset, the picture is transparent.
+    void setPaper(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,4 +63,5 @@ private:
     QString resource_;
     QSizeF pictureSize_;
     QColor background_;
+    QColor paper_;
 };

@@ -28,7 +28,6 @@ void ShapeLayer::paint(QPainter& painter, QPointF origin) const {
 void paintSunkenBorder(QPainter& painter, const QRect& outer) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRect r = outer.adjusted(0, 0, -1, -1);
     const auto frame = [&](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
         painter.setPen(topLeft);
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -37,7 +36,9 @@ void paintSunkenBorder(QPainter& painter, const QRect& outer) {
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     };
-    frame(r, QColor(128, 128, 128), QColor(255, 255, 255));
-    frame(r.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
+    // QRect's right() and bottom() are the control's last pixels, so the outer frame is
+    // `outer` itself.
+    frame(outer, QColor(128, 128, 128), QColor(255, 255, 255));
+    frame(outer.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include "formulas/FormulaScreen.h"
 #include "platform/PictureSurface.h"
 #include "support/FakeServices.h"
+#include "support/Printers.h"
 
 #include <QStringList>
 
