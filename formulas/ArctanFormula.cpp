@@ -1,8 +1,9 @@
 #include "formulas/ArctanFormula.h"
 
+#include "formulas/ScreenTable.h"
+
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -26,10 +27,7 @@ double arctanOfInverse(int n) {
 } // namespace
 
 const ArctanFormula& arctanFormula(ScreenId id) {
-    for (const ArctanFormula& formula : formulas)
-        if (formula.id == id)
-            return formula;
-    throw std::out_of_range("not an arctangent formula screen");
+    return rowFor(formulas, id);
 }
 
 double arctanPi(const ArctanFormula& formula) {

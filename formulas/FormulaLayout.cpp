@@ -1,7 +1,8 @@
 #include "formulas/FormulaLayout.h"
 
+#include "formulas/ScreenTable.h"
+
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -78,8 +79,5 @@ const std::array<FormulaLayout, 10> layouts{{
 } // namespace
 
 const FormulaLayout& formulaLayout(ScreenId id) {
-    for (const FormulaLayout& layout : layouts)
-        if (layout.id == id)
-            return layout;
-    throw std::out_of_range("not a formula screen");
+    return rowFor(layouts, id);
 }

@@ -1,7 +1,8 @@
 #include "formulas/SeriesRunSettings.h"
 
+#include "formulas/ScreenTable.h"
+
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -78,8 +79,5 @@ const std::array<SeriesRunSettings, 5> settings{{
 } // namespace
 
 const SeriesRunSettings& seriesRunSettings(ScreenId id) {
-    for (const SeriesRunSettings& s : settings)
-        if (s.id == id)
-            return s;
-    throw std::out_of_range("not a series screen");
+    return rowFor(settings, id);
 }
