@@ -1,9 +1,15 @@
 #include "formulas/SeriesScreen.h"
 
 #include "platform/Fonts.h"
+#include "platform/NumberText.h"
 #include "platform/QBColor.h"
+#include "platform/Services.h"
 
 namespace {
+
+const QString runHint = QStringLiteral("［中止］をクリックすると止まります．．．");
+const QString valuePrefix = QStringLiteral("π＝");
+constexpr int hourglass = 13;
 
 Label* addSeriesLabel(PictureSurface& surface, const QString& name, const QRectF& rect,
                       QColor colour, double fontSize) {
@@ -28,6 +34,7 @@ SeriesScreen::SeriesScreen(Shell& shell, ScreenId id)
         addSeriesLabel(picture1(), QStringLiteral("Label2"), labels.progress, Qt::black, 12);
     hint_ =
         addSeriesLabel(picture1(), QStringLiteral("Label1"), labels.hint, bgrColor(0x00FF0000), 12);
+    stop_->onClick([this] { stopClick(); });
 }
 
 void SeriesScreen::activate() {
@@ -53,4 +60,105 @@ void SeriesScreen::emptyLabels(const LeavingReset& reset) {
         progress_->setCaption({});
 }
 
-void SeriesScreen::calculateClick() {}
+void SeriesScreen::calculateClick() {
+    if (settings_.lock == RunLock::BeforeDialog) {
+        stopFlag_ = 0;
+        lockForRun();
+    } else if (settings_.lock == RunLock::AfterEntry) {
+        stop_->setEnabled(true);
+        calculateButton().setEnabled(false);
+    }
+    playCue(*this, SoundCue::Button);
+    const std::optional<double> n = askCount();
+    if (!n) {
+        // No run: the student may ask again.
+        for (CommandButton* b : {&exitButton(), &calculateButton(), &menuButton(), &backButton()})
+            b->setEnabled(true);
+        nextButton().setEnabled(settings_.emptyEntryEnablesNext);
+        stop_->setEnabled(false);
+        return;
+    }
+    if (settings_.lock == RunLock::AfterEntry)
+        lockForRun();
+    setMousePointer(hourglass);
+    hint_->setCaption(runHint);
+    const std::unique_ptr<Series> series = makeSeries(id(), *n);
+    loop(*series, *n);
+    endRun(*series);
+}
+
+std::optional<double> SeriesScreen::askCount() {
+    const QString entry = services().inputBox(*this, settings_.prompt, settings_.title,
+                                              QString::number(settings_.defaultCount));
+    if (settings_.lock == RunLock::AfterDialog)
+        lockForRun();
+    const std::optional<double> count = numtext::toNumber(entry);
+    if (!count || *count >= 2)
+        return count;
+    picture1().printLine();
+    services().beep();
+    picture1().printLine(settings_.notice);
+    return settings_.defaultCount;
+}
+
+void SeriesScreen::lockForRun() {
+    for (CommandButton* b :
+         {&exitButton(), &calculateButton(), &menuButton(), &backButton(), &nextButton()})
+        b->setEnabled(false);
+    stop_->setEnabled(true);
+}
+
+// One step at a time, with one event pump before each, so that Stop is seen at the start of
+// the next step.
+void SeriesScreen::loop(Series& series, double n) {
+    const StepRange range = series.range();
+    for (std::int64_t k = range.first; range.contains(k); k += range.stride) {
+        services().doEvents();
+        if (settings_.progressAt == ProgressMoment::BeforeStopTest)
+            showProgress(series, k, n);
+        if (stopFlag_ == 1) {
+            if (settings_.clearsStopWhenSeen)
+                stopFlag_ = 0;
+            if (settings_.emptiesHintWhenStopped)
+                hint_->setCaption({});
+            return;
+        }
+        if (settings_.progressAt == ProgressMoment::AfterStopTest)
+            showProgress(series, k, n);
+        series.step(k);
+        if (settings_.progressAt == ProgressMoment::AfterStep)
+            showProgress(series, k, n);
+        showValue(series);
+    }
+}
+
+void SeriesScreen::endRun(const Series& series) {
+    playCue(*this, SoundCue::Finish);
+    picture1().printLine();
+    picture1().printLine();
+    showValue(series);
+    hint_->setCaption({});
+    for (CommandButton* b : {&exitButton(), &menuButton(), &backButton(), &nextButton()})
+        b->setEnabled(true);
+    calculateButton().setEnabled(false);
+    stop_->setEnabled(false);
+    setMousePointer(0);
+}
+
+void SeriesScreen::stopClick() {
+    stop_->setEnabled(false);
+    hint_->setCaption({});
+    stopFlag_ = 1;
+    playCue(*this, SoundCue::Button);
+}
+
+void SeriesScreen::showProgress(const Series& series, std::int64_t k, double n) {
+    progress_->setCaption(numtext::str(series.progress(k)) + QStringLiteral(" / ") +
+                          numtext::str(n));
+}
+
+void SeriesScreen::showValue(const Series& series) {
+    const double value = series.value();
+    value_->setCaption(valuePrefix +
+                       (settings_.plainValue ? numtext::plain(value) : numtext::str(value)));
+}

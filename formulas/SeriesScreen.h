@@ -1,9 +1,11 @@
 #pragma once
 
 #include "formulas/FormulaScreen.h"
+#include "formulas/Series.h"
 #include "formulas/SeriesRunSettings.h"
 
 #include <cstdint>
+#include <optional>
 
 // The Matsunaga, Wallis, Gregory–Leibniz and Euler screens: Calculate sums the series term by
 // term up to a count the student types, showing the progress and the running value, until
@@ -21,8 +23,19 @@ public:
 
 private:
     void calculateClick() override;
+    void stopClick();
     void beforeExplanation() override;
     void emptyLabels(const LeavingReset& reset) override;
+
+    // The count of the run from the student's entry; none when the entry is empty, cancelled
+    // or not a number. A count below 2 is replaced by the default, with a beep and a notice.
+    std::optional<double> askCount();
+    // Every button but Stop disabled, Stop enabled.
+    void lockForRun();
+    void loop(Series& series, double n);
+    void endRun(const Series& series);
+    void showProgress(const Series& series, std::int64_t k, double n);
+    void showValue(const Series& series);
 
     const SeriesRunSettings& settings_;
     CommandButton* stop_;

@@ -14,7 +14,7 @@ QRectF twipsToPixels(const QRectF& r) {
             twips::toPixelsF(r.height())};
 }
 
-// The widest printed line and the bottom of the last one, in the surface's pixels.
+// The widest printed line and the bottom of the last one with text, in the surface's pixels.
 struct Extent {
     double width = 0;
     double height = 0;
@@ -22,6 +22,7 @@ struct Extent {
 
 Extent printedExtent(const PictureSurface& surface) {
     Extent extent;
+    double top = 0;
     for (const PrintedLine& line : surface.printedLines()) {
         double width = 0;
         double lineHeight = QFontMetricsF(surface.currentFont()).height();
@@ -33,7 +34,9 @@ Extent printedExtent(const PictureSurface& surface) {
             lineHeight = metrics.height();
         }
         extent.width = std::max(extent.width, width);
-        extent.height += lineHeight;
+        top += lineHeight;
+        if (!line.empty())
+            extent.height = top;
     }
     return extent;
 }
@@ -44,13 +47,20 @@ double textWidth(const Label& label, const QString& text) {
 
 } // namespace
 
+// The arctangent screens with their result, the series screens with the notice of a count
+// below 2.
 TEST_F(FormulaScreenTest, ExplanationAndResultFitTheSurface) {
+    services.inputAnswers.assign(5, QStringLiteral("1"));
     for (int number = 8; number <= 17; ++number) {
         SCOPED_TRACE(number);
         FormulaScreen& screen = open(screenAt(number));
         button(screen, screen.layout().next.name).click();
-        if (screen.layout().kind == FormulaKind::Arctangent)
-            button(screen, screen.layout().calculate.name).click();
+        const bool series = screen.layout().kind == FormulaKind::Series;
+        if (series)
+            services.onPump = [&](int) { button(screen, "Command6").click(); };
+        button(screen, screen.layout().calculate.name).click();
+        // Explanation and result, or explanation, notice and the end of a run.
+        EXPECT_EQ(screen.picture1().printedLines().size(), series ? 17u : 14u);
         const Extent extent = printedExtent(screen.picture1());
         const QSize inner = screen.picture1().innerSize();
         EXPECT_LE(extent.width, inner.width());

@@ -1,29 +1,54 @@
-// Every arrival at a series screen starts afresh: an empty surface, empty labels, Stop
-// disabled, Next enabled and Calculate disabled, whichever button was used to leave.
-#include "FormulaTesting.h"
+// After a run: Next prints the explanation again (Matsunaga's screens also empty their
+// labels, the others keep the last run's until the next one replaces them), and every arrival
+// starts afresh: an empty surface, empty labels, Stop disabled, Next enabled, Calculate
+// disabled, whichever button was used to leave.
+#include "SeriesTesting.h"
 
-class SeriesArrivalTest : public FormulaScreenTest,
-                          public testing::WithParamInterface<const char*> {};
-
-TEST_P(SeriesArrivalTest, ReturningShowsAFreshScreen) {
-    const char* leaveBy = GetParam(); // Command3 Menu, Command4 Back
-    FormulaScreen& wallis = open(ScreenId::Form15);
-    EXPECT_FALSE(button(wallis, "Command6").isEnabled()); // Stop
-    button(wallis, "Command5").click();
-    EXPECT_FALSE(button(wallis, "Command5").isEnabled());
-    EXPECT_TRUE(button(wallis, "Command2").isEnabled());
-    EXPECT_FALSE(button(wallis, "Command6").isEnabled());
-
-    button(wallis, leaveBy).click();
-    EXPECT_TRUE(button(wallis, "Command5").isEnabled());
-    EXPECT_FALSE(button(wallis, "Command2").isEnabled());
-    open(ScreenId::Form15);
-    EXPECT_TRUE(wallis.picture1().printedLines().empty());
-    EXPECT_EQ(inkPixels(wallis.picture1()), 0);
-    for (const char* name : {"Label1", "Label2", "Label3"})
-        EXPECT_EQ(label(wallis, name).caption(), QString()) << name;
-    EXPECT_FALSE(button(wallis, "Command6").isEnabled());
-    EXPECT_TRUE(button(wallis, "Command1").isEnabled());
+TEST_F(SeriesRunTest, NextAfterARunEmptiesTheLabelsOnlyOnMatsunagasScreens) {
+    for (auto [id, empties] : {std::pair{ScreenId::Form9, true},
+                               {ScreenId::Form10, true},
+                               {ScreenId::Form15, false},
+                               {ScreenId::Form16, false},
+                               {ScreenId::Form17, false}}) {
+        SCOPED_TRACE(screenNumber(id));
+        SeriesScreen& screen = ready(id);
+        const Run run = calculate(screen, QStringLiteral("4"));
+        button(screen, "Command5").click();
+        EXPECT_EQ(shown(screen), empties ? Shown{} : run.final);
+        EXPECT_EQ(screen.picture1().printedLines().size(), 13u);
+        EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Calculate Back"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuAndBack, SeriesArrivalTest, testing::Values("Command3", "Command4"));
+class SeriesArrivalTest : public SeriesRunTest,
+                          public testing::WithParamInterface<std::pair<ScreenId, const char*>> {};
+
+TEST_P(SeriesArrivalTest, ReturningShowsAFreshScreen) {
+    const auto [id, leaveBy] = GetParam(); // Command3 Menu, Command4 Back
+    SeriesScreen& screen = ready(id);
+    calculate(screen, QStringLiteral("4"), [&](int k) {
+        if (k == 2)
+            button(screen, "Command6").click(); // leaves the stop flag set on some screens
+    });
+    ASSERT_NE(shown(screen), Shown{});
+
+    button(screen, leaveBy).click();
+    EXPECT_NE(screens.current(), &screen);
+    EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
+    open(id);
+    EXPECT_TRUE(screen.picture1().printedLines().empty());
+    EXPECT_EQ(inkPixels(screen.picture1()), 0);
+    for (const char* name : {"Label1", "Label2", "Label3"})
+        EXPECT_EQ(label(screen, name).caption(), QString()) << name;
+    EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
+
+    button(screen, "Command5").click();
+    EXPECT_EQ(calculate(screen, QStringLiteral("2")).final.progress, QStringLiteral(" 2 /  2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndBack, SeriesArrivalTest,
+                         testing::Values(std::pair{ScreenId::Form9, "Command3"},
+                                         std::pair{ScreenId::Form9, "Command4"},
+                                         std::pair{ScreenId::Form10, "Command4"},
+                                         std::pair{ScreenId::Form15, "Command3"},
+                                         std::pair{ScreenId::Form17, "Command4"}));

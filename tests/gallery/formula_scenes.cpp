@@ -1,6 +1,9 @@
-// The ten formula screens with their explanation, and the arctangent ones with their result.
+// The ten formula screens with their explanation, the arctangent ones with their result, the
+// series ones after a run of their default count, during a run, and stopped after a count
+// below 2.
 #include "app/AppScreen.h"
 #include "formulas/FormulaScreen.h"
+#include "formulas/SeriesRunSettings.h"
 #include "gallery/Gallery.h"
 
 namespace {
@@ -23,7 +26,29 @@ const bool registered = registerGalleryScenes("formulas", [](Gallery& g) {
         if (screen.layout().kind == FormulaKind::Arctangent) {
             click(screen, screen.layout().calculate.name);
             g.shoot(screen, name + QStringLiteral("-calculated"));
+            continue;
         }
+        FakeServices& services = g.services();
+        // The count the dialog offers.
+        services.inputAnswers = {QString::number(seriesRunSettings(id).defaultCount)};
+        int start = services.pumps();
+        services.onPump = [&](int k) {
+            if (k - start == 40)
+                g.shoot(screen, name + QStringLiteral("-running"));
+        };
+        click(screen, "Command2");
+        g.shoot(screen, name + QStringLiteral("-run"));
+
+        click(screen, "Command5");
+        services.inputAnswers = {QStringLiteral("1")};
+        start = services.pumps();
+        services.onPump = [&](int k) {
+            if (k - start == 30)
+                click(screen, "Command6");
+        };
+        click(screen, "Command2");
+        services.onPump = {};
+        g.shoot(screen, name + QStringLiteral("-stopped"));
     }
 });
 
