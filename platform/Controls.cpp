@@ -79,6 +79,11 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& desig
     placeInTwips(*this, designRect);
 }
 
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
+                       const QString& resource, const QColor& background)
+    : PictureBox(parent, name, designRect, resource, QSvgRenderer(resource).defaultSize(),
+                 background) {}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);

@@ -49,6 +49,9 @@ class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
                const QString& resource, const QSizeF& pictureSize, const QColor& background);
+    // The picture at its own size (the SVG's default size), never stretched to the box.
+    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
+               const QString& resource, const QColor& background);
 
     QString resource() const { return resource_; }
     QSizeF pictureSize() const { return pictureSize_; }

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// A page of the irrationality proof: the toolbar with Back and Next between the pages.
+// A page of the irrationality proof: the toolbar with Back and Next between the pages, and
+// the white Picture1 holding the page's formulas, captions and lines, kept while hidden.
 class ProofPage : public AppScreen {
     Q_OBJECT
 public:
@@ -15,4 +16,12 @@ public:
     };
 
     ProofPage(Shell& shell, ScreenId id, const Toolbar& toolbar);
+
+protected:
+    PictureSurface& picture1() { return *picture1_; }
+
+private:
+    void addPage();
+
+    PictureSurface* picture1_ = nullptr;
 };

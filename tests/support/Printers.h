@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureSurface.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +17,9 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
     for (qsizetype i = 0; i < list.size(); ++i)
         *out << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
     *out << ']';
+}
+
+// A printed run as (colour number, size) "text".
+inline void PrintTo(const PrintedRun& run, std::ostream* out) {
+    *out << '(' << run.colour << ", " << run.fontSize << " pt) \"" << run.text.toStdString() << '"';
 }

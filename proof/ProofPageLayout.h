@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ScreenId.h"
+#include "platform/Shapes.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+// What one page of the proof holds on its white Picture1, in twips from the inside of its
+// border: the formula pictures, the captions and the drawn lines.
+struct ProofPicture {
+    QString name;    // the box, "Picture2" …
+    QString picture; // the SVG in :/assets/proof/, without its extension
+    QRectF place;
+};
+
+struct ProofCaption {
+    QString name; // "Label1" …
+    QString text;
+    QRectF place;
+};
+
+struct ProofPageLayout {
+    QSizeF picture1; // Picture1 stands at 120, 480 on every page
+    std::vector<ProofPicture> pictures;
+    std::vector<ProofCaption> captions;
+    std::vector<LineShape> lines;
+};
+
+// The layout of Form6, Form21 or Form22.
+const ProofPageLayout& proofPageLayout(ScreenId id);
+
+// Where a proof picture is compiled in.
+QString proofPictureResource(const ProofPicture& picture);
