@@ -10,6 +10,7 @@ packages=(
     libsdl2-mixer-dev timgm6mb-soundfont
     fonts-horai-umefont
     libgtest-dev libgmock-dev
+    libbenchmark-dev
     xvfb xauth xdotool
 )
 
