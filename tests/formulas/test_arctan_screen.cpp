@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString resultLine = QStringLiteral("　　　　π＝") + QStringLiteral(" 3.14159265358979 ");
+const QString resultLine = QStringLiteral("　　　　π＝ 3.14159265358979 ");
 
 struct Buttons {
     bool next;
