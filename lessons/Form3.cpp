@@ -1,11 +1,28 @@
 #include "lessons/Form3.h"
 
-Form3::Form3(Shell& shell) : AppScreen(shell, ScreenId::Form3) {
-    addExitButton(QStringLiteral("Command1"));
-    addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
-        goTo(ScreenId::Form2);
-    });
-    addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"), 8040);
-    addToolbarButton(QStringLiteral("Command2"), QStringLiteral("次へ"), 8880);
+#include "lessons/LessonPages.h"
+#include "platform/Services.h"
+
+Form3::Form3(Shell& shell)
+    : LessonScreen(shell, ScreenId::Form3, period1Pages(),
+                   {8040, {120, 960, 9495, 4815}, ScreenId::Form2}) {
     addToolbarRule(9720);
+    addHeading(QStringLiteral("Label1"),
+               QStringLiteral(
+                   "【第Ⅰ期】　円に内接または外接する正ｎ角形の周の長さからπの近似値を求める。"),
+               {120, 480, 8655, 255}, QColor(0, 0, 255));
+}
+
+// Back shows the page before, printed as Next printed it; from page 1 or the blank screen it
+// leaves for the main menu with a beep after the cue.
+void Form3::Command3Click() {
+    playCue(*this, SoundCue::Button);
+    --pageNumber_;
+    if (pageNumber_ < 1) {
+        pageNumber_ = 0;
+        services().beep();
+        shell().switchScreen(*this, ScreenId::Form2);
+        return;
+    }
+    printPage(pageNumber_);
 }

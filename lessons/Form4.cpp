@@ -1,12 +1,28 @@
 #include "lessons/Form4.h"
 
-Form4::Form4(Shell& shell) : AppScreen(shell, ScreenId::Form4) {
-    addExitButton(QStringLiteral("Command1"));
-    addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
-        goTo(ScreenId::Form2);
-    });
-    addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"), 8040);
-    addToolbarButton(QStringLiteral("Command2"), QStringLiteral("次へ"), 8880);
+#include "lessons/LessonPages.h"
+
+Form4::Form4(Shell& shell)
+    : LessonScreen(shell, ScreenId::Form4, period2Steps(),
+                   {8040, {120, 840, 9495, 5055}, ScreenId::Form2}) {
     addToolbarRule(8520);
     addLine({QStringLiteral("Line2"), {5880, 360}, {9720, 360}});
+    addHeading(QStringLiteral("Label1"),
+               QStringLiteral("【第Ⅱ期】πの無限級数や連分数からπの近似値を求める。"),
+               {120, 480, 6255, 255}, QColor(0, 0, 255));
+    addHeading(QStringLiteral("Label2"), QStringLiteral("(ｺﾝﾋﾟｭｰﾀを利用しない)"),
+               {6240, 480, 2415, 255}, QColor(255, 0, 0));
+}
+
+void Form4::Command3Click() {
+    if (pageNumber_ >= 9) {
+        // The second screenful: back to the blank start, silently, with Back disabled.
+        pageNumber_ = 0;
+        picture().cls();
+        backButton().setEnabled(false);
+        return;
+    }
+    playCue(*this, SoundCue::Button);
+    pageNumber_ = 0;
+    shell().switchScreen(*this, ScreenId::Form2);
 }

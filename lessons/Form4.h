@@ -1,10 +1,14 @@
 #pragma once
 
-#include "app/AppScreen.h"
+#include "lessons/LessonScreen.h"
 
-// The Period II history lesson.
-class Form4 final : public AppScreen {
+// The Period II history lesson: fifteen steps in two screenfuls. Back leaves from the first
+// screenful; on the second it blanks the screen and disables itself until Next prints step 1.
+class Form4 final : public LessonScreen {
     Q_OBJECT
 public:
     explicit Form4(Shell& shell);
+
+protected:
+    void Command3Click() override;
 };

@@ -1,11 +1,26 @@
 #include "lessons/Form5.h"
 
-Form5::Form5(Shell& shell) : AppScreen(shell, ScreenId::Form5) {
-    addExitButton(QStringLiteral("Command1"));
-    addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
-        goTo(ScreenId::Form2);
-    });
-    addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"), 8160);
-    addToolbarButton(QStringLiteral("Command2"), QStringLiteral("次へ"), 9000);
+#include "lessons/LessonPages.h"
+#include "platform/Services.h"
+
+Form5::Form5(Shell& shell)
+    : LessonScreen(shell, ScreenId::Form5, period3Steps(),
+                   {8160, {120, 840, 9615, 5055}, ScreenId::Form7}) {
     addToolbarRule(9840);
+    addHeading(QStringLiteral("Label1"),
+               QStringLiteral("【第Ⅲ期】 πの無限級数や連分数からπの近似値を求める。"),
+               {120, 480, 6255, 255}, QColor(0, 0, 255));
+    addHeading(QStringLiteral("Label2"), QStringLiteral("(ｺﾝﾋﾟｭｰﾀを利用する)"),
+               {6360, 480, 2295, 255}, QColor(255, 0, 0));
+}
+
+void Form5::Command3Click() {
+    playCue(*this, SoundCue::Button);
+    if (pageNumber_ >= 1) {
+        pageNumber_ = 0;
+        picture().cls();
+        return;
+    }
+    services().beep();
+    shell().switchScreen(*this, ScreenId::Form7);
 }

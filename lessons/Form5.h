@@ -1,10 +1,14 @@
 #pragma once
 
-#include "app/AppScreen.h"
+#include "lessons/LessonScreen.h"
 
-// The Period III introduction.
-class Form5 final : public AppScreen {
+// The Period III introduction: fifteen steps in four screenfuls, leading to the formula menu.
+// Back returns to the blank start, and from there leaves for the formula menu.
+class Form5 final : public LessonScreen {
     Q_OBJECT
 public:
     explicit Form5(Shell& shell);
+
+protected:
+    void Command3Click() override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/PictureSurface.h"
 #include "platform/Screen.h"
+#include "support/SurfaceText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,12 +32,7 @@ void Gallery::shoot(Screen& screen, const QString& name) {
     text << screen.windowTitle() << "\n";
     for (const PictureSurface* surface : screen.findChildren<PictureSurface*>()) {
         text << "\n[" << surface->objectName() << "]\n";
-        for (const PrintedLine& line : surface->printedLines()) {
-            QStringList runs;
-            for (const PrintedRun& run : line)
-                runs << QStringLiteral("(%1) \"%2\"").arg(run.colour).arg(run.text);
-            text << (runs.isEmpty() ? QStringLiteral("blank") : runs.join(QStringLiteral(" + ")))
-                 << "\n";
-        }
+        for (const QString& line : surfaceText(*surface))
+            text << line << "\n";
     }
 }

@@ -1,0 +1,48 @@
+#include "lessons/LessonScreen.h"
+
+#include "platform/Fonts.h"
+
+LessonScreen::LessonScreen(Shell& shell, ScreenId id, const Lesson& lesson, const Design& design)
+    : AppScreen(shell, id), lesson_(lesson), nextLeads_(design.nextLeads) {
+    addExitButton(QStringLiteral("Command1"));
+    addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
+        Command4Click();
+    });
+    back_ = addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"), design.backLeft);
+    back_->onClick([this] { Command3Click(); });
+    addToolbarButton(QStringLiteral("Command2"), QStringLiteral("次へ"), design.backLeft + 840)
+        ->onClick([this] { Command2Click(); });
+
+    picture_ = addPicture(QStringLiteral("Picture1"), design.surface);
+    picture_->setBackColor(Qt::white);
+    picture_->setBorder(true);
+    picture_->setAutoRedraw(false);
+}
+
+Label* LessonScreen::addHeading(const QString& name, const QString& caption, const QRectF& rect,
+                                const QColor& colour) {
+    Label* label = addLabel(name, caption, rect);
+    label->setFont(fonts::named(fonts::pGothic, 11.25, true));
+    label->setForeColor(colour);
+    return label;
+}
+
+void LessonScreen::printPage(int k) {
+    printStep(*picture_, lesson_.at(static_cast<std::size_t>(k - 1)));
+}
+
+void LessonScreen::Command2Click() {
+    ++pageNumber_;
+    if (pageNumber_ > lastStep()) {
+        pageNumber_ = 0;
+        goTo(nextLeads_);
+        return;
+    }
+    printPage(pageNumber_);
+}
+
+void LessonScreen::Command4Click() {
+    playCue(*this, SoundCue::Button);
+    pageNumber_ = 0;
+    shell().switchScreen(*this, ScreenId::Form2);
+}
