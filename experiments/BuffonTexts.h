@@ -1,0 +1,16 @@
+#pragma once
+
+#include "experiments/ExperimentTexts.h"
+#include "lessons/TextPage.h"
+
+namespace buffon {
+
+extern const PageStep explanation;
+extern const EntryDialog needlesDialog;
+
+// "落とした針の総数＝ n /  entry".
+QString droppedCaption(int dropped, double entry);
+// "直線と交わった針の本数＝ m".
+QString crossingCaption(int crossing);
+
+} // namespace buffon

@@ -1,0 +1,91 @@
+#include "experiments/ExperimentFixture.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureSurface.h"
+
+#include <QPushButton>
+
+namespace {
+
+const char* menuButtonOf(ScreenId id) {
+    switch (id) {
+    case ScreenId::Form18:
+        return "Command5";
+    case ScreenId::Form19:
+        return "Command6";
+    default:
+        return "Command7";
+    }
+}
+
+} // namespace
+
+AppScreen& ExperimentTest::open(ScreenId id) {
+    screens.startUp();
+    screens.screen(ScreenId::Form1).findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    screens.screen(ScreenId::Form2)
+        .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
+        ->click();
+    screen_ = &screens.screen(id);
+    EXPECT_EQ(screens.current(), screen_);
+    services.clearLog();
+    return *screen_;
+}
+
+QPushButton* ExperimentTest::button(const char* name) {
+    auto* found = screen_->findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+void ExperimentTest::click(const char* name) {
+    button(name)->click();
+}
+
+Label& ExperimentTest::label(const char* name) {
+    auto* found = screen_->findChild<Label*>(QString::fromLatin1(name));
+    EXPECT_TRUE(found) << name;
+    return *found;
+}
+
+QString ExperimentTest::caption(const char* name) {
+    return label(name).caption();
+}
+
+PictureSurface& ExperimentTest::picture() {
+    return *screen_->findChild<PictureSurface*>(QStringLiteral("Picture1"));
+}
+
+QString ExperimentTest::enabledButtons() {
+    QStringList names;
+    for (QPushButton* b : screen_->findChildren<QPushButton*>())
+        if (b->isEnabled())
+            names << b->objectName();
+    names.sort();
+    return names.join(u' ');
+}
+
+void ExperimentTest::stopAtPump(int pump) {
+    services.onPump = [this, at = services.pumps() + pump](int k) {
+        if (k == at)
+            click("Command4");
+    };
+}
+
+void ExperimentTest::leaveAndReturn() {
+    const ScreenId id = screen_->id();
+    click("Command3");
+    EXPECT_EQ(screens.current(), &screens.screen(ScreenId::Form2));
+    screens.screen(ScreenId::Form2)
+        .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
+        ->click();
+    EXPECT_EQ(screens.current(), screen_);
+}
+
+bool colourNear(const PictureSurface& surface, QPointF point, const QColor& colour, double reach) {
+    for (double dx = -reach; dx <= reach; dx += reach / 4)
+        for (double dy = -reach; dy <= reach; dy += reach / 4)
+            if (surface.pixelAt(point + QPointF(dx, dy)) == colour)
+                return true;
+    return false;
+}

@@ -1,0 +1,63 @@
+// The three experiments: each explanation, a run caught in the middle, and a run's end.
+#include "app/AppScreen.h"
+#include "gallery/Gallery.h"
+
+#include <QPushButton>
+
+namespace {
+
+void click(Screen& screen, const char* name) {
+    screen.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+// Opens an experiment from the main menu, as the student does.
+AppScreen& open(Gallery& g, const char* menuButton, ScreenId id) {
+    ScreenRegistry& screens = g.registry();
+    screens.startUp();
+    click(screens.screen(ScreenId::Form1), "Command2");
+    click(screens.screen(ScreenId::Form2), menuButton);
+    return screens.screen(id);
+}
+
+// Runs with this entry, shooting the screen at the given pump as `midName`.
+void runShootingAt(Gallery& g, AppScreen& screen, const char* runButton, const QString& entry,
+                   int pump, const QString& midName) {
+    g.services().inputAnswers = {entry};
+    g.services().onPump = [&g, &screen, pump, midName](int k) {
+        if (k == pump)
+            g.shoot(screen, midName);
+    };
+    click(screen, runButton);
+    g.services().onPump = nullptr;
+}
+
+const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
+    AppScreen& form18 = open(g, "Command5", ScreenId::Form18);
+    g.shoot(form18, QStringLiteral("form18_arrival"));
+    click(form18, "Command6");
+    g.shoot(form18, QStringLiteral("form18_explanation"));
+    for (int k = 0; k < 9; ++k)
+        click(form18, "Command5");
+    g.shoot(form18, QStringLiteral("form18_manual_11"));
+    runShootingAt(g, form18, "Command2", QStringLiteral("1000"), 5,
+                  QStringLiteral("form18_auto_mid_hexagon"));
+    g.shoot(form18, QStringLiteral("form18_auto_end_1000"));
+
+    g.fresh();
+    AppScreen& form19 = open(g, "Command6", ScreenId::Form19);
+    click(form19, "Command5");
+    g.shoot(form19, QStringLiteral("form19_explanation"));
+    runShootingAt(g, form19, "Command2", QStringLiteral("10000"), 300,
+                  QStringLiteral("form19_mid_300"));
+    g.shoot(form19, QStringLiteral("form19_end_10000"));
+
+    g.fresh();
+    AppScreen& form20 = open(g, "Command7", ScreenId::Form20);
+    click(form20, "Command5");
+    g.shoot(form20, QStringLiteral("form20_explanation"));
+    runShootingAt(g, form20, "Command2", QStringLiteral("1000"), 60,
+                  QStringLiteral("form20_mid_60"));
+    g.shoot(form20, QStringLiteral("form20_end_1000"));
+});
+
+} // namespace
