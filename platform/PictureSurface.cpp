@@ -110,6 +110,15 @@ QPointF PictureSurface::toPixels(QPointF user) const {
     return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
 }
 
+void PictureSurface::changed() {
+    // Runs draw thousands of points and lines between two paints: one request is enough,
+    // and a hidden surface is painted in full when it is shown.
+    if (repaintPending_ || !isVisible())
+        return;
+    repaintPending_ = true;
+    update();
+}
+
 void PictureSurface::cls() {
     wipe();
     position_ = QPointF(0, 0);
@@ -136,7 +145,7 @@ void PictureSurface::print(const QString& text) {
     const QPointF at = toPixels(position_);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
     position_.rx() += metrics.horizontalAdvance(text) * twips::perPixel / unitX_;
-    update();
+    changed();
 }
 
 void PictureSurface::printLine(const QString& text) {
@@ -160,14 +169,14 @@ void PictureSurface::lineTo(QPointF to, int colourNumber) {
     p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())),
                QPointF(std::floor(b.x()), std::floor(b.y())));
     position_ = to;
-    update();
+    changed();
 }
 
 void PictureSurface::pset(QPointF point, int colourNumber) {
     const QPointF at = toPixels(point);
     painter().fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
     position_ = point;
-    update();
+    changed();
 }
 
 void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
@@ -183,7 +192,7 @@ void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
         p.drawEllipse(at, r, r);
     }
     position_ = centre;
-    update();
+    changed();
 }
 
 QImage PictureSurface::image() const {
@@ -201,6 +210,7 @@ QColor PictureSurface::pixelAt(QPointF point) const {
 }
 
 void PictureSurface::paintEvent(QPaintEvent*) {
+    repaintPending_ = false;
     ensureImageRatio();
     endPainting();
     QPainter p(this);

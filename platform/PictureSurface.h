@@ -84,6 +84,7 @@ private:
     QPointF toPixels(QPointF user) const;
     void ensureImageRatio();
     void wipe();
+    void changed();
 
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = true;
@@ -98,4 +99,5 @@ private:
     mutable std::unique_ptr<QPainter> painter_; // kept open between operations
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
+    bool repaintPending_ = false;
 };
