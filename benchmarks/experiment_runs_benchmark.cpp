@@ -122,6 +122,24 @@ void report(const char* name, const BenchServices& services, long residentBefore
 
 } // namespace
 
+// Runs an experiment from the main menu with the given entry, reports it and goes back.
+template <typename Work>
+void measure(BenchServices& services, ScreenRegistry& screens, const char* menuButton, ScreenId id,
+             const char* answer, const char* name, Work work) {
+    click(screens.screen(ScreenId::Form2), menuButton);
+    Screen& screen = screens.screen(id);
+    const bool polygons = id == ScreenId::Form18;
+    click(screen, polygons ? "Command6" : "Command5"); // the explanation opens the run button
+    for (int k = 0; polygons && k < 9; ++k)
+        click(screen, "Command5"); // Manual up to the 11-gon offers Auto
+    const long before = residentKilobytes();
+    services.answer = QString::fromLatin1(answer);
+    services.stepMicroseconds.clear();
+    click(screen, "Command2");
+    report(name, services, before, work);
+    click(screen, "Command3");
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -133,42 +151,17 @@ int main(int argc, char** argv) {
     ScreenRegistry screens(services);
     screens.startUp();
     click(screens.screen(ScreenId::Form1), "Command2");
-    Screen& menu = screens.screen(ScreenId::Form2);
 
-    // Auto to the default 1000: step k shows the (k + 3)-gon, 629 circle points and its sides.
-    click(menu, "Command5");
-    Screen& polygons = screens.screen(ScreenId::Form18);
-    click(polygons, "Command6");
-    for (int k = 0; k < 9; ++k)
-        click(polygons, "Command5");
-    long before = residentKilobytes();
-    services.answer = QStringLiteral("1000");
-    services.stepMicroseconds.clear();
-    click(polygons, "Command2");
-    // The last pump has no polygon after it; the steps are the polygons.
-    report("Inscribed polygons, Auto to 1000", services, before,
-           [](long k) { return 629.0 + static_cast<double>(k + 2); });
-    click(polygons, "Command3");
-
-    // 10000 points: the frame (629 points, 4 lines), a dot and three labels each.
-    click(menu, "Command6");
-    Screen& points = screens.screen(ScreenId::Form19);
-    click(points, "Command5");
-    before = residentKilobytes();
-    services.answer = QStringLiteral("10000");
-    services.stepMicroseconds.clear();
-    click(points, "Command2");
-    report("Monte Carlo, 10000 points", services, before, [](long) { return 634.0; });
-    click(points, "Command3");
-
-    // 20000 needles: one line and three labels each.
-    click(menu, "Command7");
-    Screen& needles = screens.screen(ScreenId::Form20);
-    click(needles, "Command5");
-    before = residentKilobytes();
-    services.answer = QStringLiteral("20000");
-    services.stepMicroseconds.clear();
-    click(needles, "Command2");
-    report("Buffon's needle, 20000 needles", services, before, [](long) { return 1.0; });
+    // Step 0 runs from the dialog to the first pump, with no polygon yet; step k then draws
+    // the (k + 2)-gon: 629 circle points and k + 2 sides.
+    measure(services, screens, "Command5", ScreenId::Form18, "1000",
+            "Inscribed polygons, Auto to 1000",
+            [](long k) { return 629.0 + static_cast<double>(k + 2); });
+    // Each point: the frame (629 points and 4 lines), a dot and three labels.
+    measure(services, screens, "Command6", ScreenId::Form19, "10000", "Monte Carlo, 10000 points",
+            [](long) { return 634.0; });
+    // Each needle: one line and three labels.
+    measure(services, screens, "Command7", ScreenId::Form20, "20000",
+            "Buffon's needle, 20000 needles", [](long) { return 1.0; });
     return 0;
 }

@@ -89,3 +89,23 @@ bool colourNear(const PictureSurface& surface, QPointF point, const QColor& colo
                 return true;
     return false;
 }
+
+void expectCountEntries(ExperimentTest& test, const std::vector<CountEntryCase>& cases,
+                        const QString& dialogTitle) {
+    ASSERT_FALSE(cases.empty());
+    FakeServices& services = test.services;
+    const QString finished = test.screen().name() + QStringLiteral(" Finish");
+    for (const CountEntryCase& c : cases) {
+        SCOPED_TRACE(c.entry.value_or(QStringLiteral("(Cancel)")).toStdString());
+        services.clearLog();
+        test.stopAtPump(12);
+        services.inputAnswers = {c.entry};
+        test.click("Command2");
+        ASSERT_EQ(services.dialogs().size(), 1u);
+        EXPECT_EQ(services.dialogs()[0].title, dialogTitle);
+        EXPECT_EQ(services.dialogs()[0].defaultText, QStringLiteral("100"));
+        EXPECT_EQ(test.caption("Label1"), QString::fromUtf8(c.trials));
+        EXPECT_EQ(test.enabledButtons(), QStringLiteral("Command1 Command2 Command3"));
+        EXPECT_EQ(services.cues().contains(finished), *c.trials != '\0');
+    }
+}

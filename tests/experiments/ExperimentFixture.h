@@ -8,6 +8,9 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 class Label;
@@ -17,7 +20,7 @@ class QPushButton;
 // An experiment screen reached as the student reaches it: start-up, Next on the title
 // screen, then the experiment's button on the main menu.
 class ExperimentTest : public testing::Test {
-protected:
+public:
     FakeServices services;
     ScreenRegistry screens{services};
 
@@ -36,9 +39,21 @@ protected:
     // Menu, then back to this screen from the main menu.
     void leaveAndReturn();
 
-private:
+protected:
     AppScreen* screen_ = nullptr;
 };
+
+// An entry of a counting experiment's dialog and Label1 after its run, "" when it is refused.
+struct CountEntryCase {
+    std::optional<QString> entry; // std::nullopt: Cancel
+    const char* trials;
+};
+
+// Runs each entry in turn on an explained counting experiment, Stop coming at the 12th pump
+// (short runs end by themselves before it), and checks the dialog, Label1, the buttons
+// after the run, and that only accepted entries end with the finished cue.
+void expectCountEntries(ExperimentTest& test, const std::vector<CountEntryCase>& cases,
+                        const QString& dialogTitle);
 
 // Whether the drawing has this colour within `reach` units of the point (about a pixel is
 // enough to allow for where a line's rounding puts it).

@@ -53,37 +53,21 @@ TEST_F(Form19Test, ExplanationOpensTheExperiment) {
 }
 
 TEST_F(Form19Test, EntryValidation) {
-    struct Case {
-        std::optional<QString> entry; // std::nullopt: Cancel
-        const char* placed;           // Label1 after the run; "" when refused
-    };
-    // Stop comes at the 12th pump: short runs end by themselves before it.
-    const Case cases[] = {
-        {QStringLiteral("9"), ""},
-        {QStringLiteral("10"), "打った点の総数＝ 10 /  10"},
-        {QStringLiteral("10000"), "打った点の総数＝ 11 /  10000"},
-        {QStringLiteral("10001"), ""},
-        {QString(), ""},
-        {std::nullopt, ""},
-        {QStringLiteral("abc"), ""},
-        {QStringLiteral("１００"), "打った点の総数＝ 11 /  100"},
-        {QStringLiteral("10.5"), "打った点の総数＝ 10 /  10.5"},
-        {QStringLiteral("11.5"), "打った点の総数＝ 11 /  11.5"},
-        {QStringLiteral("0100"), "打った点の総数＝ 11 /  100"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry.value_or(QStringLiteral("(Cancel)")).toStdString());
-        services.clearLog();
-        stopAtPump(12);
-        services.inputAnswers = {c.entry};
-        click("Command2");
-        ASSERT_EQ(services.dialogs().size(), 1u);
-        EXPECT_EQ(services.dialogs()[0].title, QStringLiteral("打つ点の個数の設定"));
-        EXPECT_EQ(services.dialogs()[0].defaultText, QStringLiteral("100"));
-        EXPECT_EQ(caption("Label1"), QString::fromUtf8(c.placed));
-        EXPECT_EQ(enabledButtons(), afterRun);
-        EXPECT_EQ(services.cues().contains(QStringLiteral("Form19 Finish")), *c.placed != '\0');
-    }
+    expectCountEntries(*this,
+                       {
+                           {QStringLiteral("9"), ""},
+                           {QStringLiteral("10"), "打った点の総数＝ 10 /  10"},
+                           {QStringLiteral("10000"), "打った点の総数＝ 11 /  10000"},
+                           {QStringLiteral("10001"), ""},
+                           {QString(), ""},
+                           {std::nullopt, ""},
+                           {QStringLiteral("abc"), ""},
+                           {QStringLiteral("１００"), "打った点の総数＝ 11 /  100"},
+                           {QStringLiteral("10.5"), "打った点の総数＝ 10 /  10.5"},
+                           {QStringLiteral("11.5"), "打った点の総数＝ 11 /  11.5"},
+                           {QStringLiteral("0100"), "打った点の総数＝ 11 /  100"},
+                       },
+                       QStringLiteral("打つ点の個数の設定"));
 }
 
 TEST_F(Form19Test, ElevenAndAHalfRunsTwelvePoints) {

@@ -63,36 +63,20 @@ TEST_F(Form20Test, ExplanationOpensTheExperiment) {
 }
 
 TEST_F(Form20Test, EntryValidation) {
-    struct Case {
-        std::optional<QString> entry; // std::nullopt: Cancel
-        const char* dropped;          // Label1 after the run; "" when refused
-    };
-    // Stop comes at the 12th pump, after the 12th needle: its labels show the 11th.
-    const Case cases[] = {
-        {QStringLiteral("9"), ""},
-        {QStringLiteral("10"), "落とした針の総数＝ 10 /  10"},
-        {QStringLiteral("20000"), "落とした針の総数＝ 11 /  20000"},
-        {QStringLiteral("20001"), ""},
-        {QString(), ""},
-        {std::nullopt, ""},
-        {QStringLiteral("abc"), ""},
-        {QStringLiteral("１００"), "落とした針の総数＝ 11 /  100"},
-        {QStringLiteral("10.5"), "落とした針の総数＝ 10 /  10.5"},
-        {QStringLiteral("11.5"), "落とした針の総数＝ 11 /  11.5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry.value_or(QStringLiteral("(Cancel)")).toStdString());
-        services.clearLog();
-        stopAtPump(12);
-        services.inputAnswers = {c.entry};
-        click("Command2");
-        ASSERT_EQ(services.dialogs().size(), 1u);
-        EXPECT_EQ(services.dialogs()[0].title, QStringLiteral("落とす針の本数の設定"));
-        EXPECT_EQ(services.dialogs()[0].defaultText, QStringLiteral("100"));
-        EXPECT_EQ(caption("Label1"), QString::fromUtf8(c.dropped));
-        EXPECT_EQ(enabledButtons(), afterRun);
-        EXPECT_EQ(services.cues().contains(QStringLiteral("Form20 Finish")), *c.dropped != '\0');
-    }
+    expectCountEntries(*this,
+                       {
+                           {QStringLiteral("9"), ""},
+                           {QStringLiteral("10"), "落とした針の総数＝ 10 /  10"},
+                           {QStringLiteral("20000"), "落とした針の総数＝ 11 /  20000"},
+                           {QStringLiteral("20001"), ""},
+                           {QString(), ""},
+                           {std::nullopt, ""},
+                           {QStringLiteral("abc"), ""},
+                           {QStringLiteral("１００"), "落とした針の総数＝ 11 /  100"},
+                           {QStringLiteral("10.5"), "落とした針の総数＝ 10 /  10.5"},
+                           {QStringLiteral("11.5"), "落とした針の総数＝ 11 /  11.5"},
+                       },
+                       QStringLiteral("落とす針の本数の設定"));
 }
 
 TEST_F(Form20Test, CrossingOnTheClosedRangeInLightRedAndMissesInGreen) {

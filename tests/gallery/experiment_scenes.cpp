@@ -31,6 +31,18 @@ void runShootingAt(Gallery& g, AppScreen& screen, const char* runButton, const Q
     g.services().onPump = nullptr;
 }
 
+// A counting experiment: its explanation, a run caught at the given pump, and its end.
+void countingScenes(Gallery& g, const char* menuButton, ScreenId id, const QString& prefix,
+                    const QString& entry, int pump) {
+    g.fresh();
+    AppScreen& screen = open(g, menuButton, id);
+    click(screen, "Command5");
+    g.shoot(screen, prefix + QStringLiteral("_explanation"));
+    runShootingAt(g, screen, "Command2", entry, pump,
+                  prefix + QStringLiteral("_mid_") + QString::number(pump));
+    g.shoot(screen, prefix + QStringLiteral("_end_") + entry);
+}
+
 const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
     AppScreen& form18 = open(g, "Command5", ScreenId::Form18);
     g.shoot(form18, QStringLiteral("form18_arrival"));
@@ -43,21 +55,10 @@ const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
                   QStringLiteral("form18_auto_mid_hexagon"));
     g.shoot(form18, QStringLiteral("form18_auto_end_1000"));
 
-    g.fresh();
-    AppScreen& form19 = open(g, "Command6", ScreenId::Form19);
-    click(form19, "Command5");
-    g.shoot(form19, QStringLiteral("form19_explanation"));
-    runShootingAt(g, form19, "Command2", QStringLiteral("10000"), 300,
-                  QStringLiteral("form19_mid_300"));
-    g.shoot(form19, QStringLiteral("form19_end_10000"));
-
-    g.fresh();
-    AppScreen& form20 = open(g, "Command7", ScreenId::Form20);
-    click(form20, "Command5");
-    g.shoot(form20, QStringLiteral("form20_explanation"));
-    runShootingAt(g, form20, "Command2", QStringLiteral("1000"), 60,
-                  QStringLiteral("form20_mid_60"));
-    g.shoot(form20, QStringLiteral("form20_end_1000"));
+    countingScenes(g, "Command6", ScreenId::Form19, QStringLiteral("form19"),
+                   QStringLiteral("10000"), 300);
+    countingScenes(g, "Command7", ScreenId::Form20, QStringLiteral("form20"),
+                   QStringLiteral("1000"), 60);
 });
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "experiments/CountEntry.h"
+#include "experiments/ExperimentScreen.h"
+
+struct PageStep;
+
+// How one counting experiment differs from the other.
+struct CountingDesign {
+    QRectF picture;       // twips
+    double twipsPerUnitX; // the picture spans 3000 × 3000 units
+    double twipsPerUnitY;
+    int labelsTop; // the four labels stand 480 twips apart from here down
+    const PageStep& explanation;
+    const EntryDialog& dialog;
+    double fewest; // the entries accepted
+    double most;
+    bool hintOutlivesRun;      // a run that ends by itself leaves the hint under the picture
+    bool activationClearsHint; // each visit starts without the hint
+};
+
+// An experiment that counts: the student asks for a number of trials (points, needles),
+// and after each trial Label1 shows the trials so far, Label2 the hits and Label3 the
+// estimate; Label4 tells how to stop while a run goes on.
+class CountingExperiment : public ExperimentScreen {
+    Q_OBJECT
+public:
+    void activate() override;
+
+protected:
+    CountingExperiment(Shell& shell, ScreenId id, const CountingDesign& design);
+
+    // The trials of one run, until `entry.count` or Stop.
+    virtual void runTrials(const CountEntry& entry) = 0;
+
+    Label& trialsLabel() { return *label1_; }
+    Label& hitsLabel() { return *label2_; }
+    Label& estimateLabel() { return *label3_; }
+    Label& hintLabel() { return *label4_; }
+
+private:
+    void Command5Click(); // Explanation
+    void Command2Click(); // Experiment
+    void clearCounts();
+
+    const CountingDesign& design_;
+    CommandButton* experimentButton_;
+    CommandButton* explanationButton_;
+    Label* label1_;
+    Label* label2_;
+    Label* label3_;
+    Label* label4_;
+};
