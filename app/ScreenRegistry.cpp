@@ -31,6 +31,7 @@ void ScreenRegistry::show(AppScreen& target) {
     target.raise();
     target.activateWindow();
     target.activate();
+    target.focusFirstUsefulButton();
 }
 
 void ScreenRegistry::startUp() {

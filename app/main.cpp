@@ -1,4 +1,5 @@
 #include "app/ScreenRegistry.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("enkantan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/enkantan.svg")));
     fonts::install();
+    accessibility::install();
 
     QtServices services;
     ScreenRegistry screens(services);

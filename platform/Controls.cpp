@@ -4,7 +4,10 @@
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 
+#include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 void placeInTwips(QWidget& control, const QRectF& designRect) {
@@ -23,6 +26,16 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
     placeInTwips(*this, designRect);
     setEnabled(enabled);
     setAutoDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (isEnabled())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::onClick(std::function<void()> handler) {
@@ -77,6 +90,12 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& desig
     : QWidget(parent), resource_(resource), pictureSize_(pictureSize), background_(background) {
     setObjectName(name);
     placeInTwips(*this, designRect);
+    // The formula in plain words, kept beside the picture's source.
+    QString textResource = resource;
+    textResource.replace(QRegularExpression(QStringLiteral("\\.svg$")), QStringLiteral(".txt"));
+    QFile words(textResource);
+    if (words.open(QIODevice::ReadOnly))
+        setAccessibleName(QString::fromUtf8(words.readAll()).trimmed());
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,

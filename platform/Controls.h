@@ -19,6 +19,10 @@ public:
 
     void onClick(std::function<void()> handler);
     QString caption() const { return text(); }
+
+protected:
+    // Enter and Return press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text label: plain text (never markup), its own colours, font, alignment and border.

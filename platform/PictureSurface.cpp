@@ -5,8 +5,10 @@
 #include "platform/QBColor.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QTimer>
 
 #include <cmath>
 
@@ -124,6 +126,7 @@ void PictureSurface::cls() {
     position_ = QPointF(0, 0);
     printed_.clear();
     lineOpen_ = false;
+    textChanged();
 }
 
 void PictureSurface::setFontSize(double points) {
@@ -137,6 +140,7 @@ void PictureSurface::print(const QString& text) {
     if (text.isEmpty())
         return;
     printed_.back().push_back({text, foreColor_, font_.pointSizeF()});
+    textChanged();
 
     QPainter& p = painter();
     p.setFont(font_);
@@ -150,6 +154,7 @@ void PictureSurface::print(const QString& text) {
 
 void PictureSurface::printLine(const QString& text) {
     print(text);
+    textChanged(); // a blank line counts too
     lineOpen_ = false;
     ensureImageRatio();
     const QFontMetricsF metrics(font_, &image_);
@@ -228,4 +233,34 @@ void PictureSurface::hideEvent(QHideEvent* event) {
     wipe();
     printed_.clear();
     lineOpen_ = false;
+}
+
+QString PictureSurface::printedText() const {
+    QStringList lines;
+    for (const PrintedLine& line : printed_) {
+        QString text;
+        for (const PrintedRun& run : line)
+            text += run.text;
+        lines << text;
+    }
+    return lines.join(u'\n');
+}
+
+void PictureSurface::textChanged() {
+    // One announcement for everything a handler prints, made once control returns to the
+    // event loop, rather than one per run.
+    if (announcing_)
+        return;
+    announcing_ = true;
+    QTimer::singleShot(0, this, &PictureSurface::announceText);
+}
+
+void PictureSurface::announceText() {
+    announcing_ = false;
+    const QString text = printedText();
+    if (text == announced_)
+        return;
+    QAccessibleTextUpdateEvent event(this, 0, announced_, text);
+    announced_ = text;
+    QAccessible::updateAccessibility(&event);
 }

@@ -66,6 +66,8 @@ public:
     // What has been printed since the surface was last cleared, line by line; the last line
     // may still be open. A blank line is an empty list.
     const std::vector<PrintedLine>& printedLines() const { return printed_; }
+    // The same as plain text, one printed line to a text line; what screen readers read.
+    QString printedText() const;
     // The drawing as it stands (device pixels; its ratio is the screen's).
     QImage image() const;
     QColor pixelAt(QPointF point) const;
@@ -85,6 +87,8 @@ private:
     void ensureImageRatio();
     void wipe();
     void changed();
+    void textChanged();
+    void announceText();
 
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = true;
@@ -100,4 +104,6 @@ private:
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
     bool repaintPending_ = false;
+    bool announcing_ = false; // a change of the text waits to be announced
+    QString announced_;       // the text as screen readers last heard of it
 };

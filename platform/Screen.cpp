@@ -4,8 +4,11 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
+
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 Screen::Screen(Services& services, const ScreenDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -24,10 +27,69 @@ Screen::Screen(Services& services, const ScreenDesign& design)
 
 void Screen::setMousePointer(int pointer) {
     mousePointer_ = pointer;
-    if (pointer == 13)
+    if (pointer == 13) {
         setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
+        return;
+    }
+    unsetCursor();
+    auto held = std::exchange(heldChanges_, {});
+    for (const auto& [control, change] : held) {
+        if (!control)
+            continue;
+        QAccessibleEvent event(control.data(), change);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Screen::holdAccessibilityChange(QWidget* control, QAccessible::Event change) {
+    for (const auto& held : heldChanges_)
+        if (held.first == control && held.second == change)
+            return;
+    heldChanges_.emplace_back(control, change);
+}
+
+std::vector<QPushButton*> Screen::buttonsInTabOrder() const {
+    // The toolbar from left to right, then the buttons below it column by column.
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        buttons.push_back(b);
+    std::stable_sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+        const bool aBar = a->y() == 0, bBar = b->y() == 0;
+        if (aBar != bBar)
+            return aBar;
+        if (aBar)
+            return a->x() < b->x();
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    return buttons;
+}
+
+void Screen::focusFirstUsefulButton() {
+    const auto buttons = buttonsInTabOrder();
+    const auto enabled = [](QPushButton* b) { return b->isEnabled() && b->isVisible(); };
+    QPushButton* choice = nullptr;
+    for (QPushButton* b : buttons)
+        if (enabled(b) && b->text() == QStringLiteral("次へ"))
+            choice = b;
+    for (QPushButton* b : buttons)
+        if (!choice && enabled(b) && b->text() != QStringLiteral("終了") &&
+            b->text() != QStringLiteral("メニュー"))
+            choice = b;
+    for (QPushButton* b : buttons)
+        if (!choice && enabled(b))
+            choice = b;
+    if (choice)
+        choice->setFocus(Qt::OtherFocusReason);
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (tabOrderSet_)
+        return;
+    tabOrderSet_ = true;
+    const auto buttons = buttonsInTabOrder();
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+        QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 CommandButton* Screen::addButton(const QString& name, const QString& caption, const QRectF& rect,

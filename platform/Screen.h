@@ -5,10 +5,13 @@
 #include "platform/PictureSurface.h"
 #include "platform/Shapes.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Services;
 
@@ -39,9 +42,16 @@ public:
     // when the window only gets the focus back). Screens without one keep this default.
     virtual void activate() {}
 
-    // 13: arrow with hourglass, while a calculation runs; 0: the default pointer.
+    // 13: arrow with hourglass, while a calculation runs; 0: the default pointer. While it
+    // shows the hourglass, changes of texts are not announced to screen readers one by one;
+    // each changed text is announced once when the pointer returns to the default.
     void setMousePointer(int pointer);
     int mousePointer() const { return mousePointer_; }
+    void holdAccessibilityChange(QWidget* control, QAccessible::Event change);
+
+    // Gives the keyboard focus to the first useful enabled button: Next where it is enabled,
+    // else the first enabled button that is neither Exit nor Menu, else the first enabled.
+    void focusFirstUsefulButton();
 
     const ShapeLayer& shapes() const { return shapes_; }
 
@@ -60,6 +70,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Services& services_;
@@ -68,4 +79,8 @@ private:
     ShapeLayer shapes_;
     int mousePointer_ = 0;
     QPointer<QPushButton> closeRequestButton_;
+    std::vector<std::pair<QPointer<QWidget>, QAccessible::Event>> heldChanges_;
+    bool tabOrderSet_ = false;
+
+    std::vector<QPushButton*> buttonsInTabOrder() const;
 };

@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev
     libbenchmark-dev
     xvfb xauth xdotool
+    dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

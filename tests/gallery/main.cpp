@@ -1,6 +1,7 @@
 // Renders every screen in the states that matter to PNG files (with the offscreen platform),
 // for looking at them outside the program. Not part of the program.
 #include "gallery/Gallery.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fonts::install();
+    accessibility::install();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);

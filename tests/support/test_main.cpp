@@ -1,3 +1,4 @@
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     fonts::install();
+    accessibility::install();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,101 @@
+#include "platform/Accessibility.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureSurface.h"
+#include "platform/Screen.h"
+
+#include <QAccessibleWidget>
+
+namespace accessibility {
+namespace {
+
+QAccessible::UpdateHandler sink = nullptr;
+
+// A surface reads as static text: its printed lines, one per line, and its description.
+class SurfaceInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SurfaceInterface(PictureSurface* surface)
+        : QAccessibleWidget(surface, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return all();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // The text interface: read-only, no caret, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return all().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(all().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString all() const { return static_cast<PictureSurface*>(widget())->printedText(); }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* surface = qobject_cast<PictureSurface*>(object))
+        return new SurfaceInterface(surface);
+    if (auto* picture = qobject_cast<PictureBox*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* screen = qobject_cast<Screen*>(object))
+        return new QAccessibleWidget(screen, QAccessible::Window);
+    return nullptr;
+}
+
+void forward(QAccessibleEvent* event) {
+    if (sink) {
+        sink(event);
+        return;
+    }
+    // Without our handler the event takes Qt's own way to the platform's bridge.
+    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ours);
+}
+
+void filter(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        auto* screen = widget ? qobject_cast<Screen*>(widget->window()) : nullptr;
+        if (screen && widget != screen && screen->mousePointer() == 13) {
+            screen->holdAccessibilityChange(widget, type);
+            return;
+        }
+    }
+    forward(event);
+}
+
+} // namespace
+
+void install(QAccessible::UpdateHandler eventSink) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    (void)factoryInstalled;
+    sink = eventSink;
+    QAccessible::installUpdateHandler(&filter);
+}
+
+} // namespace accessibility

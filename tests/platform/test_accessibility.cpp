@@ -1,0 +1,133 @@
+#include "app/AppScreen.h"
+#include "app/ScreenRegistry.h"
+#include "platform/Accessibility.h"
+#include "support/FakeServices.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString text; // the new text of a text update
+};
+
+std::vector<Heard>* heard = nullptr;
+
+void record(QAccessibleEvent* event) {
+    if (!heard)
+        return;
+    QString text;
+    if (event->type() == QAccessible::TextUpdated)
+        text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    heard->push_back({event->object(), event->type(), text});
+}
+
+// Screens as a screen reader sees them, with the events that reach it recorded.
+class AccessibilityTest : public testing::Test {
+protected:
+    AccessibilityTest() {
+        heard = &events;
+        QAccessible::setActive(true);
+        accessibility::install(&record);
+    }
+    ~AccessibilityTest() override {
+        accessibility::install();
+        QAccessible::setActive(false);
+        heard = nullptr;
+    }
+
+    // The bridge to screen readers is only active where one can listen: on a desktop with
+    // the accessibility bus (see support/atspi-session.sh), not on the offscreen platform.
+    static bool bridgeActive() { return QAccessible::isActive(); }
+
+    int count(QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Heard& h) {
+            return h.object == object && h.type == type;
+        }));
+    }
+
+    std::vector<Heard> events;
+    FakeServices services;
+    ScreenRegistry screens{services};
+};
+
+QPushButton* button(QWidget& screen, const char* name) {
+    return screen.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+TEST_F(AccessibilityTest, ScreensAreWindowsNamedByTheirCaptions) {
+    screens.startUp();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screens.current());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), screens.current()->windowTitle());
+    EXPECT_TRUE(window->text(QAccessible::Name).startsWith(QStringLiteral("円環譚")));
+}
+
+TEST_F(AccessibilityTest, APagePrintedOnASurfaceIsReadLineByLineAndAnnouncedOnce) {
+    AppScreen& lesson = screens.screen(ScreenId::Form3);
+    lesson.show();
+    auto* surface = lesson.findChild<PictureSurface*>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(surface);
+    button(lesson, "Command2")->click(); // Next: page 1
+    QApplication::processEvents();
+
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(surface);
+    ASSERT_TRUE(page && page->textInterface());
+    const QString text = page->textInterface()->text(0, page->textInterface()->characterCount());
+    const QStringList lines = text.split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QString()); // every lesson starts with a blank line
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("バビロニア"))) << lines[1].toStdString();
+    EXPECT_EQ(text, surface->printedText());
+    if (!bridgeActive())
+        GTEST_SKIP() << "no accessibility bridge to announce to";
+    ASSERT_EQ(count(surface, QAccessible::TextUpdated), 1);
+    EXPECT_EQ(std::find_if(events.begin(), events.end(),
+                           [](const Heard& h) { return h.type == QAccessible::TextUpdated; })
+                  ->text,
+              text);
+}
+
+TEST_F(AccessibilityTest, FormulaPicturesSayTheirFormulaInWords) {
+    AppScreen& machin = screens.screen(ScreenId::Form8);
+    auto* picture = machin.findChild<QWidget*>(QStringLiteral("Picture2"));
+    ASSERT_TRUE(picture);
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(picture);
+    EXPECT_EQ(graphic->role(), QAccessible::Graphic);
+    EXPECT_EQ(graphic->text(QAccessible::Name),
+              QStringLiteral("π/4 = 4 arctan(1/5) − arctan(1/239)"));
+    AppScreen& proof = screens.screen(ScreenId::Form22);
+    for (QWidget* box : proof.findChildren<PictureBox*>())
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty())
+            << box->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, LabelsChangedDuringARunAreAnnouncedOnceAtItsEnd) {
+    if (!bridgeActive())
+        GTEST_SKIP() << "no accessibility bridge to announce to";
+    AppScreen& screen = screens.screen(ScreenId::Form9);
+    screen.show();
+    auto* label = screen.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_TRUE(label);
+    label->setText(QStringLiteral("before"));
+    EXPECT_EQ(count(label, QAccessible::NameChanged), 1);
+
+    events.clear();
+    screen.setMousePointer(13);
+    for (int k = 1; k <= 100; ++k)
+        label->setText(QStringLiteral(" %1 /  100").arg(k));
+    EXPECT_EQ(count(label, QAccessible::NameChanged), 0);
+    screen.setMousePointer(0);
+    EXPECT_EQ(count(label, QAccessible::NameChanged), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+              QStringLiteral(" 100 /  100"));
+}
+
+} // namespace
