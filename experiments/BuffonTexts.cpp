@@ -45,6 +45,8 @@ const EntryDialog needlesDialog{
     u"100",
 };
 
+const QString drawingDescription = QStringLiteral("平行線と落とした針");
+
 QString droppedCaption(int dropped, double entry) {
     return countOfCaption(QStringLiteral("落とした針の総数＝"), dropped, entry);
 }

@@ -7,6 +7,8 @@ namespace buffon {
 
 extern const PageStep explanation;
 extern const EntryDialog needlesDialog;
+// What a screen reader says of the drawing; the counts are in the labels.
+extern const QString drawingDescription;
 
 // "落とした針の総数＝ n /  entry".
 QString droppedCaption(int dropped, double entry);

@@ -93,6 +93,7 @@ void Form18::Command2Click() {
 void Form18::polygonStep(int sides, EstimateFormat format) {
     polygon::drawCircle(drawing());
     label1_->setCaption(polygon::sidesCaption(sides));
+    drawing().setAccessibleDescription(polygon::sidesCaption(sides)); // what is drawn, in words
     label2_->setCaption(polygon::estimateCaption(format(polygon::piEstimate(sides))));
     polygon::drawPolygon(drawing(), sides);
 }

@@ -21,7 +21,9 @@ const CountingDesign pointsDesign{
 
 } // namespace
 
-Form19::Form19(Shell& shell) : CountingExperiment(shell, ScreenId::Form19, pointsDesign) {}
+Form19::Form19(Shell& shell) : CountingExperiment(shell, ScreenId::Form19, pointsDesign) {
+    drawing().setAccessibleDescription(montecarlo::drawingDescription);
+}
 
 void Form19::runTrials(const CountEntry& entry) {
     insideCount_ = 0;

@@ -13,7 +13,9 @@ const CountingDesign needlesDesign{
 
 } // namespace
 
-Form20::Form20(Shell& shell) : CountingExperiment(shell, ScreenId::Form20, needlesDesign) {}
+Form20::Form20(Shell& shell) : CountingExperiment(shell, ScreenId::Form20, needlesDesign) {
+    drawing().setAccessibleDescription(buffon::drawingDescription);
+}
 
 void Form20::runTrials(const CountEntry& entry) {
     crossCount_ = 0;

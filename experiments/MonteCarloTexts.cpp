@@ -41,6 +41,8 @@ const EntryDialog pointsDialog{
     u"100",
 };
 
+const QString drawingDescription = QStringLiteral("正方形とそれに内接する円に打った点");
+
 QString placedCaption(int placed, double entry) {
     return countOfCaption(QStringLiteral("打った点の総数＝"), placed, entry);
 }

@@ -7,6 +7,8 @@ namespace montecarlo {
 
 extern const PageStep explanation;
 extern const EntryDialog pointsDialog;
+// What a screen reader says of the drawing; the counts are in the labels.
+extern const QString drawingDescription;
 
 // "打った点の総数＝ n /  entry".
 QString placedCaption(int placed, double entry);

@@ -35,6 +35,8 @@ TEST(Keyboard, AShownScreenFocusesItsFirstUsefulButton) {
         {ScreenId::Form7, "Command1"},
         {ScreenId::Form8, "Command4"},
         {ScreenId::Form9, "Command5"},
+        {ScreenId::Form18, "Command6"},
+        {ScreenId::Form19, "Command5"},
         {ScreenId::Form22, "Command3"}, // its Next is disabled for good: Back
     };
     FakeServices services;

@@ -109,6 +109,24 @@ TEST_F(AccessibilityTest, FormulaPicturesSayTheirFormulaInWords) {
             << box->objectName().toStdString();
 }
 
+TEST_F(AccessibilityTest, ExperimentDrawingsSayWhatTheyShow) {
+    AppScreen& polygons = screens.screen(ScreenId::Form18);
+    polygons.show();
+    polygons.findChild<QPushButton*>(QStringLiteral("Command6"))->click(); // Explanation
+    for (int k = 0; k < 5; ++k)
+        polygons.findChild<QPushButton*>(QStringLiteral("Command5"))->click(); // Manual
+    auto* drawing = polygons.findChild<PictureSurface*>(QStringLiteral("Picture1"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
+              QStringLiteral("正 7角形"));
+    for (ScreenId id : {ScreenId::Form19, ScreenId::Form20}) {
+        auto* figure = screens.screen(id).findChild<PictureSurface*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(figure);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(figure)
+                         ->text(QAccessible::Description)
+                         .isEmpty());
+    }
+}
+
 TEST_F(AccessibilityTest, LabelsChangedDuringARunAreAnnouncedOnceAtItsEnd) {
     if (!bridgeActive())
         GTEST_SKIP() << "no accessibility bridge to announce to";
