@@ -49,29 +49,32 @@ const CommonLines otherLines{
 const QString compareLine =
     QStringLiteral("　　　　正しいπの近似値 3.1415926535897932･･･ と比べてみまょう。");
 
+constexpr double explanationFontSize = 11;
+constexpr int blankLinesAbovePicture = 6; // the text starts below the formula
+
 constexpr int black = 0;
 constexpr int blue = 1;
 constexpr int green = 2;
 
 } // namespace
 
-std::vector<ExplanationLine> formulaExplanation(ScreenId id) {
-    QString opening;
+PageStep formulaExplanation(ScreenId id) {
+    QStringView opening;
     for (const auto& [screen, text] : openingLines)
         if (screen == id)
             opening = text;
     const CommonLines& common = id == ScreenId::Form8 ? machinLines : otherLines;
 
-    std::vector<ExplanationLine> lines{
-        {black, opening},
-        {{}, {}},
-        {black, common.invitation},
-    };
-    if (formulaLayout(id).kind == FormulaKind::Series) {
-        lines.push_back({blue, {}});
-        lines.push_back({{}, compareLine});
-    }
-    lines.push_back({green, {}});
-    lines.push_back({{}, common.clickHint});
-    return lines;
+    PageStep step{true, explanationFontSize, {}, {}};
+    for (int i = 0; i < blankLinesAbovePicture; ++i)
+        step.runs.push_back(blankLine);
+    step.runs.insert(step.runs.end(), {
+                                          {black, opening, lineEnd},
+                                          blankLine,
+                                          {black, common.invitation, lineEnd},
+                                      });
+    if (formulaLayout(id).kind == FormulaKind::Series)
+        step.runs.insert(step.runs.end(), {blankLine, {blue, compareLine, lineEnd}});
+    step.runs.insert(step.runs.end(), {blankLine, {green, common.clickHint, lineEnd}});
+    return step;
 }

@@ -1,18 +1,8 @@
 #pragma once
 
 #include "app/ScreenId.h"
+#include "lessons/TextPage.h"
 
-#include <QString>
-
-#include <optional>
-#include <vector>
-
-// One line of a formula screen's explanation. The colour, when given, is set before the
-// line and stays in force for the lines after it; an empty text is a blank line.
-struct ExplanationLine {
-    std::optional<int> colour; // colour number
-    QString text;
-};
-
-// The explanation that Next prints under the formula picture, line by line.
-std::vector<ExplanationLine> formulaExplanation(ScreenId id);
+// The explanation that Next prints on a formula screen: the surface cleared at 11 points, six
+// blank lines to pass the formula picture, then the text lines, each ending its line.
+PageStep formulaExplanation(ScreenId id);

@@ -13,8 +13,6 @@
 namespace {
 
 const QString calculateCaption = QStringLiteral("計　　算");
-constexpr double explanationFontSize = 11;
-constexpr int blankLinesAbovePicture = 6; // the explanation starts below the formula
 const QColor frameBlue = bgrColor(0x00FF0000);
 
 QString formulaResource(const FormulaLayout& layout) {
@@ -66,15 +64,7 @@ FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
 void FormulaScreen::nextClick() {
     beforeExplanation();
     playCue(*this, SoundCue::Button);
-    picture1_->setFontSize(explanationFontSize);
-    picture1_->cls();
-    for (int i = 0; i < blankLinesAbovePicture; ++i)
-        picture1_->printLine();
-    for (const ExplanationLine& line : formulaExplanation(id())) {
-        if (line.colour)
-            picture1_->setForeColor(*line.colour);
-        picture1_->printLine(line.text);
-    }
+    printStep(*picture1_, formulaExplanation(id()));
     picture1_->setForeColor(0);
     calculate_->setEnabled(true);
     next_->setEnabled(false);
