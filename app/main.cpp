@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "app/ScreenRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     // Screens are hidden and shown as the student moves; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("enkantan"));
+    // The desktop entry's name, so that the desktop shows the windows as this program's.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ENKAN_APP_ID));
+    enterDataFolder(QCoreApplication::applicationDirPath(),
+                    QStringLiteral(ENKAN_DATA_FROM_PROGRAM));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/enkantan.svg")));
     fonts::install();
     accessibility::install();

@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool
     dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dex dpkg-dev lintian
 )
 
 missing=()

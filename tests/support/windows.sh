@@ -1,0 +1,22 @@
+# Finding the program's windows on the X display, for the checks of the real binary.
+# Sourced by the scripts that run under xvfb-run.
+
+visible_windows() { # one line per visible window: id, tab, title
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '%s\t%s\n' "$w" "$(xdotool getwindowname "$w")"
+    done
+}
+
+wait_for() { # a title pattern; prints the window id
+    for _ in $(seq 100); do
+        local w
+        w=$(visible_windows | awk -F'\t' -v p="$1" '$2 ~ p { print $1; exit }')
+        if [ -n "$w" ]; then
+            echo "$w"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no visible window titled like '$1'; visible: $(visible_windows | cut -f2 | tr '\n' '|')" >&2
+    return 1
+}
