@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenId.h"
+#include "framework/ScreenId.h"
 
 #include <memory>
 

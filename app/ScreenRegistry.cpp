@@ -1,7 +1,7 @@
 #include "app/ScreenRegistry.h"
 
-#include "app/AppScreen.h"
 #include "app/ScreenFactory.h"
+#include "framework/AppScreen.h"
 #include "platform/Services.h"
 
 ScreenRegistry::ScreenRegistry(Services& services) : services_(services) {}
@@ -35,7 +35,7 @@ void ScreenRegistry::show(AppScreen& target) {
 }
 
 void ScreenRegistry::startUp() {
-    show(screen(ScreenId::Form1));
+    show(screen(ScreenId::Title));
 }
 
 void ScreenRegistry::switchScreen(Screen& from, ScreenId to) {

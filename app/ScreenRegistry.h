@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Shell.h"
+#include "framework/Shell.h"
 
 #include <array>
 #include <memory>

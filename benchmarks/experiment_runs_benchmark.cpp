@@ -3,8 +3,8 @@
 // and the memory used. Times are the thread's processor time, so that other work on the
 // machine does not count; the wall-clock total is printed beside it. A step's cost must not grow
 // with the steps already drawn, so the figures compare the first and the last tenth of the steps.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
 
@@ -126,9 +126,9 @@ void report(const char* name, const BenchServices& services, long residentBefore
 template <typename Work>
 void measure(BenchServices& services, ScreenRegistry& screens, const char* menuButton, ScreenId id,
              const char* answer, const char* name, Work work) {
-    click(screens.screen(ScreenId::Form2), menuButton);
+    click(screens.screen(ScreenId::MainMenu), menuButton);
     Screen& screen = screens.screen(id);
-    const bool polygons = id == ScreenId::Form18;
+    const bool polygons = id == ScreenId::InscribedPolygon;
     click(screen, polygons ? "Command6" : "Command5"); // the explanation opens the run button
     for (int k = 0; polygons && k < 9; ++k)
         click(screen, "Command5"); // Manual up to the 11-gon offers Auto
@@ -150,18 +150,18 @@ int main(int argc, char** argv) {
     BenchServices services;
     ScreenRegistry screens(services);
     screens.startUp();
-    click(screens.screen(ScreenId::Form1), "Command2");
+    click(screens.screen(ScreenId::Title), "Command2");
 
     // Step 0 runs from the dialog to the first pump, with no polygon yet; step k then draws
     // the (k + 2)-gon: 629 circle points and k + 2 sides.
-    measure(services, screens, "Command5", ScreenId::Form18, "1000",
+    measure(services, screens, "Command5", ScreenId::InscribedPolygon, "1000",
             "Inscribed polygons, Auto to 1000",
             [](long k) { return 629.0 + static_cast<double>(k + 2); });
     // Each point: the frame (629 points and 4 lines), a dot and three labels.
-    measure(services, screens, "Command6", ScreenId::Form19, "10000", "Monte Carlo, 10000 points",
-            [](long) { return 634.0; });
+    measure(services, screens, "Command6", ScreenId::MonteCarlo, "10000",
+            "Monte Carlo, 10000 points", [](long) { return 634.0; });
     // Each needle: one line and three labels.
-    measure(services, screens, "Command7", ScreenId::Form20, "20000",
+    measure(services, screens, "Command7", ScreenId::BuffonNeedle, "20000",
             "Buffon's needle, 20000 needles", [](long) { return 1.0; });
     return 0;
 }

@@ -1,8 +1,8 @@
 // Time per step of a series run on each series screen: 10000 steps, the labels updated and
 // the real event pump run at every step, in the offscreen platform. Answers the count dialog
 // from a script; everything else is the program's own.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/Fonts.h"
 #include "support/FakeServices.h"
 
@@ -47,16 +47,15 @@ void seriesRun(benchmark::State& state, ScreenId id, const char* entry) {
         stepsPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(seriesRun, Form9_Matsunaga1, ScreenId::Form9, "10001")
+BENCHMARK_CAPTURE(seriesRun, MatsunagaPiSquared_Matsunaga1, ScreenId::MatsunagaPiSquared, "10001")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Form10_Matsunaga2, ScreenId::Form10, "10001")
+BENCHMARK_CAPTURE(seriesRun, MatsunagaPi_Matsunaga2, ScreenId::MatsunagaPi, "10001")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Form15_Wallis, ScreenId::Form15, "20000")
+BENCHMARK_CAPTURE(seriesRun, Wallis_Wallis, ScreenId::Wallis, "20000")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Form16_GregoryLeibniz, ScreenId::Form16, "10000")
+BENCHMARK_CAPTURE(seriesRun, GregoryLeibniz_GregoryLeibniz, ScreenId::GregoryLeibniz, "10000")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Form17_Euler, ScreenId::Form17, "10000")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(seriesRun, Euler_Euler, ScreenId::Euler, "10000")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "experiments/CountingExperiment.h"
 
-#include "lessons/TextPage.h"
+#include "framework/TextPage.h"
 #include "platform/QBColor.h"
 
 CountingExperiment::CountingExperiment(Shell& shell, ScreenId id, const CountingDesign& design)

@@ -1,6 +1,6 @@
 #include "experiments/ExperimentScreen.h"
 
-#include "lessons/TextPage.h"
+#include "framework/TextPage.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 
@@ -81,7 +81,7 @@ void ExperimentScreen::showRunning(Label& hintLabel) {
 }
 
 void ExperimentScreen::Command3Click() {
-    goTo(ScreenId::Form2);
+    goTo(ScreenId::MainMenu);
     drawing_->cls();
 }
 

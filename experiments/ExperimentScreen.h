@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppScreen.h"
 #include "experiments/ExperimentTexts.h"
+#include "framework/AppScreen.h"
 
 #include <cstdint>
 #include <initializer_list>

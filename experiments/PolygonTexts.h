@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiments/ExperimentTexts.h"
-#include "lessons/TextPage.h"
+#include "framework/TextPage.h"
 
 namespace polygon {
 

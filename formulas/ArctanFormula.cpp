@@ -10,14 +10,14 @@ namespace {
 // Each sum is evaluated exactly in this order, one double operation at a time, so that every
 // screen prints the digits its formula really gives.
 const std::array<ArctanFormula, 5> formulas{{
-    {ScreenId::Form8, 5, 239, {}, [](double a, double b, double) { return 4 * a - b; }},
-    {ScreenId::Form11, 5, 408, 1393,
+    {ScreenId::Machin, 5, 239, {}, [](double a, double b, double) { return 4 * a - b; }},
+    {ScreenId::Vega, 5, 408, 1393,
      [](double a, double b, double c) { return (4 * a - (b + b)) + c; }},
-    {ScreenId::Form12, 18, 57, 239,
+    {ScreenId::Gauss, 18, 57, 239,
      [](double a, double b, double c) { return (8 * b + 12 * a) - 5 * c; }},
-    {ScreenId::Form13, 8, 57, 239,
+    {ScreenId::Stormer, 8, 57, 239,
      [](double a, double b, double c) { return ((b + b) + 6 * a) + c; }},
-    {ScreenId::Form14, 5, 70, 99, [](double a, double b, double c) { return (4 * a - b) + c; }},
+    {ScreenId::Rutherford, 5, 70, 99, [](double a, double b, double c) { return (4 * a - b) + c; }},
 }};
 
 double arctanOfInverse(int n) {

@@ -9,27 +9,27 @@ namespace {
 
 // Who used the formula, and when.
 const std::array<std::pair<ScreenId, QString>, 10> openingLines{{
-    {ScreenId::Form8,
+    {ScreenId::Machin,
      QStringLiteral("　　　　　　マチンは1706年、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form9,
+    {ScreenId::MatsunagaPiSquared,
      QStringLiteral(
          "　　　　　マツナガ ヨシスケは1739年、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form10,
+    {ScreenId::MatsunagaPi,
      QStringLiteral(
          "　　　　　マツナガ ヨシスケは1739年、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form11,
+    {ScreenId::Vega,
      QStringLiteral("　　　　　ベガは1789年、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form12,
+    {ScreenId::Gauss,
      QStringLiteral("　　　　　ガウスは、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form13,
+    {ScreenId::Stormer,
      QStringLiteral("　　　　　ステルマーは、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form14,
+    {ScreenId::Rutherford,
      QStringLiteral("　　　　　ラザフォードは1824年、次の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form15,
+    {ScreenId::Wallis,
      QStringLiteral("　　　　　ウォーリスは、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form16, QStringLiteral("　　　　　グレゴリー(1671)とライプニッツ(1673)"
-                                      "は、上の公式を使ってπの近似値を求めました。")},
-    {ScreenId::Form17,
+    {ScreenId::GregoryLeibniz, QStringLiteral("　　　　　グレゴリー(1671)とライプニッツ(1673)"
+                                              "は、上の公式を使ってπの近似値を求めました。")},
+    {ScreenId::Euler,
      QStringLiteral("　　　　　オイラーは、上の公式を使ってπの近似値を求めました。")},
 }};
 
@@ -63,7 +63,7 @@ PageStep formulaExplanation(ScreenId id) {
     for (const auto& [screen, text] : openingLines)
         if (screen == id)
             opening = text;
-    const CommonLines& common = id == ScreenId::Form8 ? machinLines : otherLines;
+    const CommonLines& common = id == ScreenId::Machin ? machinLines : otherLines;
 
     PageStep step{true, explanationFontSize, {}, {}};
     for (int i = 0; i < blankLinesAbovePicture; ++i)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ScreenId.h"
-#include "lessons/TextPage.h"
+#include "framework/ScreenId.h"
+#include "framework/TextPage.h"
 
 // The explanation that Next prints on a formula screen: the surface cleared at 11 points, six
 // blank lines to pass the formula picture, then the text lines, each ending its line.

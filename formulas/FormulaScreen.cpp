@@ -44,7 +44,7 @@ FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
     picture1_ =
         addPicture(QStringLiteral("Picture1"), QRectF(QPointF(120, 480), layout_.pictureSize));
     picture1_->setAutoRedraw(layout_.keepsDrawing);
-    if (id == ScreenId::Form16)
+    if (id == ScreenId::GregoryLeibniz)
         picture1_->setFontName(fonts::pGothic);
     // The system's window colour, not this screen's own background.
     const QColor boxColour = layout_.whiteFormulaBox
@@ -71,11 +71,11 @@ void FormulaScreen::nextClick() {
 }
 
 void FormulaScreen::menuClick() {
-    leave(ScreenId::Form2, leavingResets(id()).menu);
+    leave(ScreenId::MainMenu, leavingResets(id()).menu);
 }
 
 void FormulaScreen::backClick() {
-    leave(ScreenId::Form7, leavingResets(id()).back);
+    leave(ScreenId::FormulaMenu, leavingResets(id()).back);
 }
 
 void FormulaScreen::leave(ScreenId target, const LeavingReset& reset) {

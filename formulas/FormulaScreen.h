@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppScreen.h"
 #include "formulas/FormulaLayout.h"
 #include "formulas/LeavingResets.h"
+#include "framework/AppScreen.h"
 
 class PictureBox;
 

@@ -17,20 +17,20 @@ const LeavingResets& leavingResets(ScreenId id) {
     static const LeavingResets matsunaga2{buttonsOnly, buttonsOnly};
     static const LeavingResets laterSeries{{false, true, false}, {true, true, false}};
     switch (id) {
-    case ScreenId::Form8:
-    case ScreenId::Form11:
-    case ScreenId::Form12:
-    case ScreenId::Form13:
+    case ScreenId::Machin:
+    case ScreenId::Vega:
+    case ScreenId::Gauss:
+    case ScreenId::Stormer:
         return arctangent;
-    case ScreenId::Form14:
+    case ScreenId::Rutherford:
         return rutherford;
-    case ScreenId::Form9:
+    case ScreenId::MatsunagaPiSquared:
         return matsunaga1;
-    case ScreenId::Form10:
+    case ScreenId::MatsunagaPi:
         return matsunaga2;
-    case ScreenId::Form15:
-    case ScreenId::Form16:
-    case ScreenId::Form17:
+    case ScreenId::Wallis:
+    case ScreenId::GregoryLeibniz:
+    case ScreenId::Euler:
         return laterSeries;
     default:
         throw std::out_of_range("not a formula screen");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenId.h"
+#include "framework/ScreenId.h"
 
 // What Menu or Back puts back on a formula screen as it leaves. Whatever the button, Next is
 // enabled and Calculate disabled once the screen is hidden, so each visit allows one

@@ -8,31 +8,32 @@ void MatsunagaSeries::step(std::int64_t k) {
     sum_ = sum_ + term_;
 }
 
-MatsunagaSeries1::MatsunagaSeries1(double n) : MatsunagaSeries({1, 1, std::floor(n - 1)}) {}
+MatsunagaPiSquaredSeries::MatsunagaPiSquaredSeries(double n)
+    : MatsunagaSeries({1, 1, std::floor(n - 1)}) {}
 
-double MatsunagaSeries1::denominator(double k) const {
+double MatsunagaPiSquaredSeries::denominator(double k) const {
     return (2 * k + 1) * (2 * k + 2);
 }
 
-double MatsunagaSeries1::progress(std::int64_t k) const {
+double MatsunagaPiSquaredSeries::progress(std::int64_t k) const {
     return static_cast<double>(k + 1);
 }
 
-double MatsunagaSeries1::value() const {
+double MatsunagaPiSquaredSeries::value() const {
     return std::sqrt(9 * sum());
 }
 
 // The bound keeps the fraction of n: 2.5 gives 3, so k = 1 and 3.
-MatsunagaSeries2::MatsunagaSeries2(double n) : MatsunagaSeries({1, 2, 2 * n - 2}) {}
+MatsunagaPiSeries::MatsunagaPiSeries(double n) : MatsunagaSeries({1, 2, 2 * n - 2}) {}
 
-double MatsunagaSeries2::denominator(double k) const {
+double MatsunagaPiSeries::denominator(double k) const {
     return (2 * k + 2) * (2 * k + 4);
 }
 
-double MatsunagaSeries2::progress(std::int64_t k) const {
+double MatsunagaPiSeries::progress(std::int64_t k) const {
     return std::floor(static_cast<double>(k) / 2) + 2;
 }
 
-double MatsunagaSeries2::value() const {
+double MatsunagaPiSeries::value() const {
     return 3 * sum();
 }

@@ -24,9 +24,9 @@ private:
 };
 
 // π² = 9(1 + 1²/(3·4) + 1²·2²/(3·4·5·6) + ···), for k = 1, 2, 3, …
-class MatsunagaSeries1 final : public MatsunagaSeries {
+class MatsunagaPiSquaredSeries final : public MatsunagaSeries {
 public:
-    explicit MatsunagaSeries1(double n);
+    explicit MatsunagaPiSquaredSeries(double n);
     double progress(std::int64_t k) const override;
     double value() const override;
 
@@ -35,9 +35,9 @@ private:
 };
 
 // π = 3(1 + 1²/(4·6) + 1²·3²/(4·6·8·10) + ···), for the odd k = 1, 3, 5, …
-class MatsunagaSeries2 final : public MatsunagaSeries {
+class MatsunagaPiSeries final : public MatsunagaSeries {
 public:
-    explicit MatsunagaSeries2(double n);
+    explicit MatsunagaPiSeries(double n);
     double progress(std::int64_t k) const override;
     double value() const override;
 

@@ -8,15 +8,15 @@
 
 std::unique_ptr<Series> makeSeries(ScreenId id, double n) {
     switch (id) {
-    case ScreenId::Form9:
-        return std::make_unique<MatsunagaSeries1>(n);
-    case ScreenId::Form10:
-        return std::make_unique<MatsunagaSeries2>(n);
-    case ScreenId::Form15:
+    case ScreenId::MatsunagaPiSquared:
+        return std::make_unique<MatsunagaPiSquaredSeries>(n);
+    case ScreenId::MatsunagaPi:
+        return std::make_unique<MatsunagaPiSeries>(n);
+    case ScreenId::Wallis:
         return std::make_unique<WallisProduct>(n);
-    case ScreenId::Form16:
+    case ScreenId::GregoryLeibniz:
         return std::make_unique<GregoryLeibnizSeries>(n);
-    case ScreenId::Form17:
+    case ScreenId::Euler:
         return std::make_unique<EulerSeries>(n);
     default:
         throw std::out_of_range("not a series screen");

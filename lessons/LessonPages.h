@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lessons/TextPage.h"
+#include "framework/TextPage.h"
 
 // The three history lessons, as tables of runs.
-const Lesson& period1Pages(); // Form3: seven pages
-const Lesson& period2Steps(); // Form4: fifteen steps
-const Lesson& period3Steps(); // Form5: fifteen steps
+const Lesson& firstPeriodPages(); // FirstPeriodLesson: seven pages
+const Lesson& period2Steps();     // SecondPeriodLesson: fifteen steps
+const Lesson& period3Steps();     // ThirdPeriodIntroduction: fifteen steps

@@ -44,5 +44,5 @@ void LessonScreen::Command2Click() {
 void LessonScreen::Command4Click() {
     playCue(*this, SoundCue::Button);
     pageNumber_ = 0;
-    shell().switchScreen(*this, ScreenId::Form2);
+    shell().switchScreen(*this, ScreenId::MainMenu);
 }

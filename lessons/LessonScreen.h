@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppScreen.h"
-#include "lessons/TextPage.h"
+#include "framework/AppScreen.h"
+#include "framework/TextPage.h"
 
 #include <QtGlobal>
 

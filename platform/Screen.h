@@ -17,7 +17,7 @@ class Services;
 
 // Where a screen's window stands and what it looks like, in twips.
 struct ScreenDesign {
-    QString name;    // "Form1" … "Form22"
+    QString name;    // "Title" … "ProofThirdPage"
     QString caption; // the window title
     int width;       // client area
     int height;

@@ -5,7 +5,7 @@
 ProofPage::ProofPage(Shell& shell, ScreenId id, const Toolbar& toolbar) : AppScreen(shell, id) {
     addExitButton(QStringLiteral("Command1"));
     addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
-        goTo(ScreenId::Form2);
+        goTo(ScreenId::MainMenu);
     });
     CommandButton* back = addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"),
                                            toolbar.backLeft, toolbar.back.has_value());

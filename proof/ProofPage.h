@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppScreen.h"
+#include "framework/AppScreen.h"
 
 #include <optional>
 

@@ -84,11 +84,11 @@ ProofPageLayout page3() {
 const ProofPageLayout& proofPageLayout(ScreenId id) {
     static const ProofPageLayout first = page1(), second = page2(), third = page3();
     switch (id) {
-    case ScreenId::Form6:
+    case ScreenId::ProofFirstPage:
         return first;
-    case ScreenId::Form21:
+    case ScreenId::ProofSecondPage:
         return second;
-    case ScreenId::Form22:
+    case ScreenId::ProofThirdPage:
         return third;
     default:
         throw std::out_of_range("not a page of the proof");

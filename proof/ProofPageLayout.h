@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenId.h"
+#include "framework/ScreenId.h"
 #include "platform/Shapes.h"
 
 #include <QRectF>
@@ -30,7 +30,7 @@ struct ProofPageLayout {
     std::vector<LineShape> lines;
 };
 
-// The layout of Form6, Form21 or Form22.
+// The layout of ProofFirstPage, ProofSecondPage or ProofThirdPage.
 const ProofPageLayout& proofPageLayout(ScreenId id);
 
 // Where a proof picture is compiled in.

@@ -1,5 +1,5 @@
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -9,12 +9,12 @@
 namespace {
 
 QString exitButtonOf(ScreenId id) {
-    return id == ScreenId::Form2 || id == ScreenId::Form7 ? QStringLiteral("Command2")
-                                                          : QStringLiteral("Command1");
+    return id == ScreenId::MainMenu || id == ScreenId::FormulaMenu ? QStringLiteral("Command2")
+                                                                   : QStringLiteral("Command1");
 }
 
 bool hasMusic(ScreenId id) {
-    return id <= ScreenId::Form7 || id >= ScreenId::Form21;
+    return id <= ScreenId::FormulaMenu || id >= ScreenId::ProofSecondPage;
 }
 
 TEST(ConfirmExit, NoReturnsToTheScreenWithMusicWhereItHasMusic) {
@@ -47,7 +47,8 @@ TEST(ConfirmExit, NoReturnsToTheScreenWithMusicWhereItHasMusic) {
 }
 
 TEST(ConfirmExit, YesEndsTheProgramWithNoFurtherCue) {
-    for (ScreenId id : {ScreenId::Form1, ScreenId::Form3, ScreenId::Form8, ScreenId::Form19}) {
+    for (ScreenId id :
+         {ScreenId::Title, ScreenId::FirstPeriod, ScreenId::Machin, ScreenId::MonteCarlo}) {
         FakeServices services;
         services.msgBoxAnswers = {msgBoxYes};
         ScreenRegistry screens(services);
@@ -64,12 +65,12 @@ TEST(CloseRequest, DoesWhatAnEnabledExitButtonDoes) {
     FakeServices services;
     services.msgBoxAnswers = {msgBoxNo};
     ScreenRegistry screens(services);
-    AppScreen& screen = screens.screen(ScreenId::Form3);
+    AppScreen& screen = screens.screen(ScreenId::FirstPeriod);
     screen.show();
     screen.close(); // Alt+F4 and the like
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(services.cues(), QStringList({"Form3 Exit", "Form3 Music"}));
+    EXPECT_EQ(services.cues(), QStringList({"FirstPeriod Exit", "FirstPeriod Music"}));
 
     services.clearLog();
     screen.findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(false);

@@ -1,5 +1,5 @@
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "support/FakeServices.h"
 
 #include <QPushButton>
@@ -28,16 +28,16 @@ TEST(Keyboard, AShownScreenFocusesItsFirstUsefulButton) {
         const char* focused;
     };
     const Case cases[] = {
-        {ScreenId::Form2, "Command1"},
-        {ScreenId::Form3, "Command2"},
-        {ScreenId::Form5, "Command2"},
-        {ScreenId::Form6, "Command2"},
-        {ScreenId::Form7, "Command1"},
-        {ScreenId::Form8, "Command4"},
-        {ScreenId::Form9, "Command5"},
-        {ScreenId::Form18, "Command6"},
-        {ScreenId::Form19, "Command5"},
-        {ScreenId::Form22, "Command3"}, // its Next is disabled for good: Back
+        {ScreenId::MainMenu, "Command1"},
+        {ScreenId::FirstPeriod, "Command2"},
+        {ScreenId::ThirdPeriod, "Command2"},
+        {ScreenId::ProofFirstPage, "Command2"},
+        {ScreenId::FormulaMenu, "Command1"},
+        {ScreenId::Machin, "Command4"},
+        {ScreenId::MatsunagaPiSquared, "Command5"},
+        {ScreenId::InscribedPolygon, "Command6"},
+        {ScreenId::MonteCarlo, "Command5"},
+        {ScreenId::ProofThirdPage, "Command3"}, // its Next is disabled for good: Back
     };
     FakeServices services;
     ScreenRegistry screens(services);
@@ -54,11 +54,11 @@ TEST(Keyboard, AShownScreenFocusesItsFirstUsefulButton) {
 TEST(Keyboard, TabVisitsTheToolbarLeftToRightThenTheButtonsBelowColumnByColumn) {
     FakeServices services;
     ScreenRegistry screens(services);
-    AppScreen& machin = screens.screen(ScreenId::Form8);
+    AppScreen& machin = screens.screen(ScreenId::Machin);
     machin.show();
     EXPECT_EQ(focusChain(machin, QStringLiteral("Command1")),
               QStringList({"Command1", "Command2", "Command5", "Command3", "Command4"}));
-    AppScreen& formulas = screens.screen(ScreenId::Form7);
+    AppScreen& formulas = screens.screen(ScreenId::FormulaMenu);
     formulas.show();
     EXPECT_EQ(focusChain(formulas, QStringLiteral("Command2")),
               QStringList({"Command2", "Command3", "Command1", "Command4", "Command5", "Command6",
@@ -74,14 +74,14 @@ TEST(Keyboard, ReturnAndSpacePressTheFocusedButton) {
         QWidget* next = screens.current()->focusWidget();
         QTest::keyClick(next, key);
         ASSERT_TRUE(screens.current());
-        EXPECT_EQ(screens.current()->id(), ScreenId::Form2) << key;
+        EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu) << key;
     }
 }
 
 TEST(Keyboard, ADisabledButtonIsNotPressedByKeys) {
     FakeServices services;
     ScreenRegistry screens(services);
-    AppScreen& last = screens.screen(ScreenId::Form22);
+    AppScreen& last = screens.screen(ScreenId::ProofThirdPage);
     last.show();
     auto* next = last.findChild<QPushButton*>(QStringLiteral("Command2"));
     QTest::keyClick(next, Qt::Key_Return);

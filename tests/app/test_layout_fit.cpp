@@ -1,5 +1,5 @@
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>
@@ -54,11 +54,11 @@ TEST(LayoutFit, ScreenFontsResolveToTheUmeFaces) {
     };
     FakeServices services;
     ScreenRegistry screens(services);
-    for (const Case& c : {Case{ScreenId::Form1, "Label1", "Ume P Mincho"},
-                          Case{ScreenId::Form2, "Label1", "Ume Gothic"},
-                          Case{ScreenId::Form2, "Label2", "Ume P Gothic"},
-                          Case{ScreenId::Form2, "Command1", "Ume P Mincho"},
-                          Case{ScreenId::Form7, "Command4", "Ume P Gothic"}}) {
+    for (const Case& c : {Case{ScreenId::Title, "Label1", "Ume P Mincho"},
+                          Case{ScreenId::MainMenu, "Label1", "Ume Gothic"},
+                          Case{ScreenId::MainMenu, "Label2", "Ume P Gothic"},
+                          Case{ScreenId::MainMenu, "Command1", "Ume P Mincho"},
+                          Case{ScreenId::FormulaMenu, "Command4", "Ume P Gothic"}}) {
         auto* control =
             screens.screen(c.screen).findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_TRUE(control) << c.control;

@@ -1,5 +1,5 @@
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -33,62 +33,62 @@ struct Move {
 
 // Every toolbar and menu button that leaves its screen, pressed on a freshly shown screen.
 const Move moves[] = {
-    {ScreenId::Form1, "Command2", ScreenId::Form2, false},
-    {ScreenId::Form2, "Command1", ScreenId::Form3, false},
-    {ScreenId::Form2, "Command3", ScreenId::Form4, false},
-    {ScreenId::Form2, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form2, "Command5", ScreenId::Form18, false},
-    {ScreenId::Form2, "Command6", ScreenId::Form19, false},
-    {ScreenId::Form2, "Command7", ScreenId::Form20, false},
-    {ScreenId::Form2, "Command8", ScreenId::Form6, false},
-    {ScreenId::Form3, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form3, "Command3", ScreenId::Form2, true},
-    {ScreenId::Form4, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form4, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form5, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form5, "Command3", ScreenId::Form7, true},
-    {ScreenId::Form6, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form6, "Command2", ScreenId::Form21, false},
-    {ScreenId::Form7, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form7, "Command1", ScreenId::Form5, false},
-    {ScreenId::Form7, "Command4", ScreenId::Form8, false},
-    {ScreenId::Form7, "Command5", ScreenId::Form9, false},
-    {ScreenId::Form7, "Command6", ScreenId::Form10, false},
-    {ScreenId::Form7, "Command7", ScreenId::Form11, false},
-    {ScreenId::Form7, "Command8", ScreenId::Form12, false},
-    {ScreenId::Form7, "Command9", ScreenId::Form13, false},
-    {ScreenId::Form7, "Command10", ScreenId::Form14, false},
-    {ScreenId::Form7, "Command11", ScreenId::Form15, false},
-    {ScreenId::Form7, "Command12", ScreenId::Form16, false},
-    {ScreenId::Form7, "Command13", ScreenId::Form17, false},
-    {ScreenId::Form8, "Command2", ScreenId::Form2, false},
-    {ScreenId::Form8, "Command3", ScreenId::Form7, false},
-    {ScreenId::Form9, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form9, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form10, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form10, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form11, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form11, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form12, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form12, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form13, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form13, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form14, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form14, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form15, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form15, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form16, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form16, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form17, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form17, "Command4", ScreenId::Form7, false},
-    {ScreenId::Form18, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form19, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form20, "Command3", ScreenId::Form2, false},
-    {ScreenId::Form21, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form21, "Command3", ScreenId::Form6, false},
-    {ScreenId::Form21, "Command2", ScreenId::Form22, false},
-    {ScreenId::Form22, "Command4", ScreenId::Form2, false},
-    {ScreenId::Form22, "Command3", ScreenId::Form21, false},
+    {ScreenId::Title, "Command2", ScreenId::MainMenu, false},
+    {ScreenId::MainMenu, "Command1", ScreenId::FirstPeriod, false},
+    {ScreenId::MainMenu, "Command3", ScreenId::SecondPeriod, false},
+    {ScreenId::MainMenu, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::MainMenu, "Command5", ScreenId::InscribedPolygon, false},
+    {ScreenId::MainMenu, "Command6", ScreenId::MonteCarlo, false},
+    {ScreenId::MainMenu, "Command7", ScreenId::BuffonNeedle, false},
+    {ScreenId::MainMenu, "Command8", ScreenId::ProofFirstPage, false},
+    {ScreenId::FirstPeriod, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::FirstPeriod, "Command3", ScreenId::MainMenu, true},
+    {ScreenId::SecondPeriod, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::SecondPeriod, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::ThirdPeriod, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::ThirdPeriod, "Command3", ScreenId::FormulaMenu, true},
+    {ScreenId::ProofFirstPage, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::ProofFirstPage, "Command2", ScreenId::ProofSecondPage, false},
+    {ScreenId::FormulaMenu, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::FormulaMenu, "Command1", ScreenId::ThirdPeriod, false},
+    {ScreenId::FormulaMenu, "Command4", ScreenId::Machin, false},
+    {ScreenId::FormulaMenu, "Command5", ScreenId::MatsunagaPiSquared, false},
+    {ScreenId::FormulaMenu, "Command6", ScreenId::MatsunagaPi, false},
+    {ScreenId::FormulaMenu, "Command7", ScreenId::Vega, false},
+    {ScreenId::FormulaMenu, "Command8", ScreenId::Gauss, false},
+    {ScreenId::FormulaMenu, "Command9", ScreenId::Stormer, false},
+    {ScreenId::FormulaMenu, "Command10", ScreenId::Rutherford, false},
+    {ScreenId::FormulaMenu, "Command11", ScreenId::Wallis, false},
+    {ScreenId::FormulaMenu, "Command12", ScreenId::GregoryLeibniz, false},
+    {ScreenId::FormulaMenu, "Command13", ScreenId::Euler, false},
+    {ScreenId::Machin, "Command2", ScreenId::MainMenu, false},
+    {ScreenId::Machin, "Command3", ScreenId::FormulaMenu, false},
+    {ScreenId::MatsunagaPiSquared, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::MatsunagaPiSquared, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::MatsunagaPi, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::MatsunagaPi, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Vega, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Vega, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Gauss, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Gauss, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Stormer, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Stormer, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Rutherford, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Rutherford, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Wallis, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Wallis, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::GregoryLeibniz, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::GregoryLeibniz, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::Euler, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::Euler, "Command4", ScreenId::FormulaMenu, false},
+    {ScreenId::InscribedPolygon, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::MonteCarlo, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::BuffonNeedle, "Command3", ScreenId::MainMenu, false},
+    {ScreenId::ProofSecondPage, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::ProofSecondPage, "Command3", ScreenId::ProofFirstPage, false},
+    {ScreenId::ProofSecondPage, "Command2", ScreenId::ProofThirdPage, false},
+    {ScreenId::ProofThirdPage, "Command4", ScreenId::MainMenu, false},
+    {ScreenId::ProofThirdPage, "Command3", ScreenId::ProofSecondPage, false},
 };
 
 TEST(Navigation, EveryButtonPlaysItsCueThenShowsItsTarget) {
@@ -109,8 +109,8 @@ TEST(Navigation, EveryButtonPlaysItsCueThenShowsItsTarget) {
         QStringList expected{from + QStringLiteral(" Button")};
         if (move.beep)
             expected << QStringLiteral("beep");
-        if (move.to == ScreenId::Form2) // every arrival at the main menu starts the music
-            expected << QStringLiteral("Form2 Music");
+        if (move.to == ScreenId::MainMenu) // every arrival at the main menu starts the music
+            expected << QStringLiteral("MainMenu Music");
         EXPECT_EQ(cuesAndBeeps(services), expected);
         ASSERT_TRUE(screens.current());
         EXPECT_EQ(screens.current()->id(), move.to);
@@ -124,20 +124,20 @@ TEST(Navigation, EveryButtonPlaysItsCueThenShowsItsTarget) {
 TEST(Navigation, AScreenShownAgainIsTheSameInstanceWithItsState) {
     FakeServices services;
     ScreenRegistry screens(services);
-    AppScreen& page1 = screens.screen(ScreenId::Form6);
+    AppScreen& page1 = screens.screen(ScreenId::ProofFirstPage);
     page1.show();
-    page1.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); // to Form21
+    page1.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); // to ProofSecondPage
     AppScreen& page2 = *screens.current();
-    page2.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); // back to Form6
+    page2.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); // back to ProofFirstPage
     EXPECT_EQ(screens.current(), &page1);
-    EXPECT_EQ(screens.existing(ScreenId::Form21), &page2);
+    EXPECT_EQ(screens.existing(ScreenId::ProofSecondPage), &page2);
 }
 
 TEST(Navigation, ProofBackAndNextAtTheEndsStayDisabled) {
     FakeServices services;
     ScreenRegistry screens(services);
-    for (auto [id, name] :
-         {std::pair{ScreenId::Form6, "Command3"}, std::pair{ScreenId::Form22, "Command2"}}) {
+    for (auto [id, name] : {std::pair{ScreenId::ProofFirstPage, "Command3"},
+                            std::pair{ScreenId::ProofThirdPage, "Command2"}}) {
         AppScreen& screen = screens.screen(id);
         screen.show();
         auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -154,11 +154,11 @@ TEST(Navigation, StartUpShowsTheTitleScreenAloneWithMusic) {
     FakeServices services;
     ScreenRegistry screens(services);
     screens.startUp();
-    EXPECT_EQ(visibleScreens(), QStringList{QStringLiteral("Form1")});
+    EXPECT_EQ(visibleScreens(), QStringList{QStringLiteral("Title")});
     for (int n = 2; n <= screenCount; ++n)
         EXPECT_EQ(screens.existing(screenAt(n)), nullptr) << n;
-    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form1 Music")});
-    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Form1")),
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Title Music")});
+    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Title")),
               QStringLiteral("passport.mid"));
 }
 
@@ -168,18 +168,19 @@ TEST(Navigation, MusicStopsOnLeavingAndRestartsOnEveryArrivalAtTheMenu) {
     screens.startUp();
     screens.current()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     // Next's cue replaced the music on the title screen; the menu started it again.
-    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Form1")),
+    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Title")),
               QStringLiteral("pinpon.wav"));
-    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Form2")),
+    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("MainMenu")),
               QStringLiteral("passport.mid"));
 
     screens.current()->findChild<QPushButton*>(QStringLiteral("Command8"))->click(); // the proof
-    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Form2")),
+    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("MainMenu")),
               QStringLiteral("pinpon.wav"));
     screens.current()->findChild<QPushButton*>(QStringLiteral("Command4"))->click(); // Menu
-    EXPECT_EQ(services.cues(), QStringList({"Form1 Music", "Form1 Button", "Form2 Music",
-                                            "Form2 Button", "Form6 Button", "Form2 Music"}));
-    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Form2")),
+    EXPECT_EQ(services.cues(),
+              QStringList({"Title Music", "Title Button", "MainMenu Music", "MainMenu Button",
+                           "ProofFirstPage Button", "MainMenu Music"}));
+    EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("MainMenu")),
               QStringLiteral("passport.mid"));
 }
 
@@ -192,7 +193,7 @@ TEST(Navigation, ActivateRunsOnlyWhenAScreenIsShownByTheProgram) {
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(&title, &activation);
     title.activateWindow();
-    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form1 Music")});
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Title Music")});
 }
 
 } // namespace

@@ -9,9 +9,9 @@ namespace {
 
 const char* menuButtonOf(ScreenId id) {
     switch (id) {
-    case ScreenId::Form18:
+    case ScreenId::InscribedPolygon:
         return "Command5";
-    case ScreenId::Form19:
+    case ScreenId::MonteCarlo:
         return "Command6";
     default:
         return "Command7";
@@ -22,8 +22,8 @@ const char* menuButtonOf(ScreenId id) {
 
 AppScreen& ExperimentTest::open(ScreenId id) {
     screens.startUp();
-    screens.screen(ScreenId::Form1).findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    screens.screen(ScreenId::Form2)
+    screens.screen(ScreenId::Title).findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    screens.screen(ScreenId::MainMenu)
         .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
         ->click();
     screen_ = &screens.screen(id);
@@ -75,8 +75,8 @@ void ExperimentTest::stopAtPump(int pump) {
 void ExperimentTest::leaveAndReturn() {
     const ScreenId id = screen_->id();
     click("Command3");
-    EXPECT_EQ(screens.current(), &screens.screen(ScreenId::Form2));
-    screens.screen(ScreenId::Form2)
+    EXPECT_EQ(screens.current(), &screens.screen(ScreenId::MainMenu));
+    screens.screen(ScreenId::MainMenu)
         .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
         ->click();
     EXPECT_EQ(screens.current(), screen_);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "support/FakeServices.h"
 
 #include <QColor>

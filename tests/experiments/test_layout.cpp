@@ -26,19 +26,22 @@ class ExperimentLayout : public ExperimentTest {};
 TEST_F(ExperimentLayout, ResultLabels) {
     const QString hint = QStringLiteral("［中止］をクリックすると止まります．．．");
     const LabelDesign labels[] = {
-        {ScreenId::Form18, "Label1", true, black, QStringLiteral("正 32767角形")},
-        {ScreenId::Form18, "Label2", true, black, QStringLiteral("πの近似値＝ 3.14159265358979")},
-        {ScreenId::Form18, "Label3", false, blue, hint},
-        {ScreenId::Form19, "Label1", true, black,
+        {ScreenId::InscribedPolygon, "Label1", true, black, QStringLiteral("正 32767角形")},
+        {ScreenId::InscribedPolygon, "Label2", true, black,
+         QStringLiteral("πの近似値＝ 3.14159265358979")},
+        {ScreenId::InscribedPolygon, "Label3", false, blue, hint},
+        {ScreenId::MonteCarlo, "Label1", true, black,
          QStringLiteral("打った点の総数＝ 10000 /  10000")},
-        {ScreenId::Form19, "Label2", true, black, QStringLiteral("円の内に入った点の個数＝ 10000")},
-        {ScreenId::Form19, "Label3", true, red, QStringLiteral("π＝4.00000000000000")},
-        {ScreenId::Form19, "Label4", false, blue, hint},
-        {ScreenId::Form20, "Label1", true, black,
+        {ScreenId::MonteCarlo, "Label2", true, black,
+         QStringLiteral("円の内に入った点の個数＝ 10000")},
+        {ScreenId::MonteCarlo, "Label3", true, red, QStringLiteral("π＝4.00000000000000")},
+        {ScreenId::MonteCarlo, "Label4", false, blue, hint},
+        {ScreenId::BuffonNeedle, "Label1", true, black,
          QStringLiteral("落とした針の総数＝ 20000 /  20000")},
-        {ScreenId::Form20, "Label2", true, black, QStringLiteral("直線と交わった針の本数＝ 20000")},
-        {ScreenId::Form20, "Label3", true, red, QStringLiteral("π＝20000.00000000000000")},
-        {ScreenId::Form20, "Label4", false, blue, hint},
+        {ScreenId::BuffonNeedle, "Label2", true, black,
+         QStringLiteral("直線と交わった針の本数＝ 20000")},
+        {ScreenId::BuffonNeedle, "Label3", true, red, QStringLiteral("π＝20000.00000000000000")},
+        {ScreenId::BuffonNeedle, "Label4", false, blue, hint},
     };
     for (const LabelDesign& d : labels) {
         AppScreen& s = screens.screen(d.screen);
@@ -58,7 +61,7 @@ TEST_F(ExperimentLayout, ResultLabels) {
     }
     const QColor lightGrey(192, 192, 192);
     for (const char* name : {"Label1", "Label2", "Label3"})
-        EXPECT_EQ(screens.screen(ScreenId::Form18)
+        EXPECT_EQ(screens.screen(ScreenId::InscribedPolygon)
                       .findChild<Label*>(QString::fromLatin1(name))
                       ->palette()
                       .color(QPalette::Window),
@@ -66,15 +69,16 @@ TEST_F(ExperimentLayout, ResultLabels) {
             << name;
 }
 
-// Each surface's scale spans its drawing area: Form18 about 640 units each way, the others
-// 3000 × 3000.
+// Each surface's scale spans its drawing area: InscribedPolygonScreen about 640 units each way, the
+// others 3000 × 3000.
 TEST_F(ExperimentLayout, SurfacesSpanTheirUnits) {
     struct Span {
         ScreenId screen;
         QPointF farCorner; // in units
     };
-    for (const Span& s : {Span{ScreenId::Form18, {639, 639}}, Span{ScreenId::Form19, {2990, 2990}},
-                          Span{ScreenId::Form20, {2990, 2990}}}) {
+    for (const Span& s :
+         {Span{ScreenId::InscribedPolygon, {639, 639}}, Span{ScreenId::MonteCarlo, {2990, 2990}},
+          Span{ScreenId::BuffonNeedle, {2990, 2990}}}) {
         auto* surface = screens.screen(s.screen).findChild<PictureSurface*>("Picture1");
         const QSize inner = surface->innerSize();
         // The far corner lies inside the drawing area, but within a pixel or two of its edge.

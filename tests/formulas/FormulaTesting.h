@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
 #include "formulas/FormulaScreen.h"
+#include "framework/AppScreen.h"
 #include "platform/PictureSurface.h"
 #include "support/FakeServices.h"
 #include "support/Printers.h"

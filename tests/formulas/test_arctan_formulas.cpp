@@ -19,8 +19,8 @@ std::int64_t ulpsBetween(double a, double b) {
 } // namespace
 
 TEST(ArctanFormulas, EachGivesPiWithinFourUlpAndPrintsFifteenDigits) {
-    for (ScreenId id : {ScreenId::Form8, ScreenId::Form11, ScreenId::Form12, ScreenId::Form13,
-                        ScreenId::Form14}) {
+    for (ScreenId id : {ScreenId::Machin, ScreenId::Vega, ScreenId::Gauss, ScreenId::Stormer,
+                        ScreenId::Rutherford}) {
         SCOPED_TRACE(screenNumber(id));
         const double pi = arctanPi(arctanFormula(id));
         EXPECT_LE(std::abs(ulpsBetween(pi, std::numbers::pi)), 4);

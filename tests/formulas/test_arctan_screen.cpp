@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
-    FormulaScreen& vega = open(ScreenId::Form11);
+    FormulaScreen& vega = open(ScreenId::Vega);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
     button(vega, "Command5").click();
     EXPECT_EQ(buttons(vega), (Buttons{false, true, true}));
@@ -47,7 +47,7 @@ TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
     services.clearLog();
     button(vega, "Command2").click();
 
-    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form11 Finish")});
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Vega Finish")});
     EXPECT_EQ(pointerAtChime, 13);
     EXPECT_EQ(vega.mousePointer(), 0);
     const auto& lines = vega.picture1().printedLines();
@@ -60,15 +60,15 @@ TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
 }
 
 TEST_F(ArctanScreenTest, MenuKeepsTheResultForTheNextVisitAndNextPrintsAfresh) {
-    FormulaScreen& vega = open(ScreenId::Form11);
+    FormulaScreen& vega = open(ScreenId::Vega);
     button(vega, "Command5").click();
     button(vega, "Command2").click();
     const QStringList shown = printedTexts(vega.picture1());
 
     button(vega, "Command3").click(); // Menu
-    EXPECT_EQ(screens.current()->id(), ScreenId::Form2);
+    EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
-    open(ScreenId::Form11);
+    open(ScreenId::Vega);
     EXPECT_EQ(printedTexts(vega.picture1()), shown);
     EXPECT_GT(inkPixels(vega.picture1()), 0);
 
@@ -78,29 +78,29 @@ TEST_F(ArctanScreenTest, MenuKeepsTheResultForTheNextVisitAndNextPrintsAfresh) {
 }
 
 TEST_F(ArctanScreenTest, BackClearsTheSurface) {
-    FormulaScreen& vega = open(ScreenId::Form11);
+    FormulaScreen& vega = open(ScreenId::Vega);
     button(vega, "Command5").click();
     button(vega, "Command2").click();
     services.clearLog();
 
     button(vega, "Command4").click(); // Back
-    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Form11 Button")});
-    EXPECT_EQ(screens.current()->id(), ScreenId::Form7);
+    EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Vega Button")});
+    EXPECT_EQ(screens.current()->id(), ScreenId::FormulaMenu);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
-    open(ScreenId::Form11);
+    open(ScreenId::Vega);
     EXPECT_TRUE(vega.picture1().printedLines().empty());
     EXPECT_EQ(inkPixels(vega.picture1()), 0);
 }
 
 // Rutherford's surface keeps nothing, so even Menu brings the student back to a blank one.
 TEST_F(ArctanScreenTest, RutherfordComesBackBlankAfterMenu) {
-    FormulaScreen& rutherford = open(ScreenId::Form14);
+    FormulaScreen& rutherford = open(ScreenId::Rutherford);
     button(rutherford, "Command5").click();
     button(rutherford, "Command2").click();
     ASSERT_FALSE(rutherford.picture1().printedLines().empty());
 
     button(rutherford, "Command3").click();
-    open(ScreenId::Form14);
+    open(ScreenId::Rutherford);
     EXPECT_TRUE(rutherford.picture1().printedLines().empty());
     EXPECT_EQ(inkPixels(rutherford.picture1()), 0);
     EXPECT_EQ(buttons(rutherford), (Buttons{true, false, true}));
@@ -108,14 +108,14 @@ TEST_F(ArctanScreenTest, RutherfordComesBackBlankAfterMenu) {
 
 // Machin's screen names its buttons differently: Command4 is Next, Command5 Calculate.
 TEST_F(ArctanScreenTest, MachinCalculatesWithItsOwnButton) {
-    FormulaScreen& machin = open(ScreenId::Form8);
+    FormulaScreen& machin = open(ScreenId::Machin);
     button(machin, "Command4").click();
     button(machin, "Command5").click();
     EXPECT_EQ(printedTexts(machin.picture1()).last(), resultLine);
     EXPECT_FALSE(button(machin, "Command5").isEnabled());
 
     button(machin, "Command2").click(); // Menu
-    EXPECT_EQ(screens.current()->id(), ScreenId::Form2);
+    EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu);
     EXPECT_TRUE(button(machin, "Command4").isEnabled());
     EXPECT_FALSE(button(machin, "Command5").isEnabled());
 }

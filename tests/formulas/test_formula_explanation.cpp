@@ -36,7 +36,7 @@ int leadingIdeographicSpaces(const QString& text) {
 } // namespace
 
 TEST_F(FormulaScreenTest, MachinExplanationIsPrintedInItsColoursAndEnablesCalculate) {
-    FormulaScreen& machin = open(ScreenId::Form8);
+    FormulaScreen& machin = open(ScreenId::Machin);
     button(machin, "Command4").click();
 
     std::vector<PrintedLine> expected = sixBlankLines();
@@ -49,11 +49,11 @@ TEST_F(FormulaScreenTest, MachinExplanationIsPrintedInItsColoursAndEnablesCalcul
     EXPECT_EQ(machin.picture1().foreColor(), 0);
     EXPECT_FALSE(button(machin, "Command4").isEnabled()); // Next
     EXPECT_TRUE(button(machin, "Command5").isEnabled());  // Calculate
-    EXPECT_EQ(services.cues().last(), QStringLiteral("Form8 Button"));
+    EXPECT_EQ(services.cues().last(), QStringLiteral("Machin Button"));
 }
 
 TEST_F(FormulaScreenTest, SeriesExplanationAddsTheBlueLineToCompareWith) {
-    FormulaScreen& matsunaga = open(ScreenId::Form9);
+    FormulaScreen& matsunaga = open(ScreenId::MatsunagaPiSquared);
     button(matsunaga, "Command5").click();
 
     std::vector<PrintedLine> expected = sixBlankLines();
@@ -83,7 +83,7 @@ TEST_F(FormulaScreenTest, ExplanationIndentationOnEveryScreen) {
             if (!text.isEmpty())
                 indents << leadingIdeographicSpaces(text);
         const bool series = screen.layout().kind == FormulaKind::Series;
-        if (id == ScreenId::Form8)
+        if (id == ScreenId::Machin)
             EXPECT_EQ(indents, (QList<int>{6, 5, 5}));
         else if (series)
             EXPECT_EQ(indents, (QList<int>{5, 4, 4, 4}));

@@ -94,8 +94,8 @@ TEST_F(FormulaScreenTest, FormulaSitsInsideItsFrameInsideTheSurface) {
 }
 
 TEST_F(FormulaScreenTest, SeriesLabelsHoldTheirLongestTexts) {
-    for (ScreenId id : {ScreenId::Form9, ScreenId::Form10, ScreenId::Form15, ScreenId::Form16,
-                        ScreenId::Form17}) {
+    for (ScreenId id : {ScreenId::MatsunagaPiSquared, ScreenId::MatsunagaPi, ScreenId::Wallis,
+                        ScreenId::GregoryLeibniz, ScreenId::Euler}) {
         SCOPED_TRACE(screenNumber(id));
         FormulaScreen& screen = open(id);
         EXPECT_LE(textWidth(label(screen, "Label1"),

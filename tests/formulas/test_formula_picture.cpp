@@ -29,7 +29,7 @@ int darkPixels(const QImage& image, const QRect& area) {
 } // namespace
 
 TEST_F(FormulaScreenTest, PictureIsBlackOnWhiteWithTheWindowColourInTheMargin) {
-    FormulaScreen& matsunaga = open(ScreenId::Form9); // a box in the window's colour
+    FormulaScreen& matsunaga = open(ScreenId::MatsunagaPiSquared); // a box in the window's colour
     PictureBox& box = matsunaga.picture2();
     const QImage image = render(box, 1);
     const QRect picture(QPoint(0, 0), box.pictureSize().toSize());
@@ -43,7 +43,7 @@ TEST_F(FormulaScreenTest, PictureIsBlackOnWhiteWithTheWindowColourInTheMargin) {
 }
 
 TEST_F(FormulaScreenTest, PictureIsDrawnAtTheDisplaysResolution) {
-    PictureBox& box = open(ScreenId::Form8).picture2();
+    PictureBox& box = open(ScreenId::Machin).picture2();
     const QImage sharp = render(box, 2);
     // A picture enlarged from one drawn at a pixel per logical pixel would repeat each pixel
     // in a 2 × 2 block (or blur it); strokes drawn at the finer resolution break the blocks.

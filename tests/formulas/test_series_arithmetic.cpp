@@ -21,7 +21,7 @@ TEST(SeriesArithmetic, FactorsBeyondThirtyTwoBitsStayExact) {
     wallis.step(40000); // 4k² = 6400000000 over 79999 · 80001 = 6399999999
     EXPECT_EQ(wallis.value(), 2 * (6400000000.0 / 6399999999.0));
 
-    MatsunagaSeries1 matsunaga(1e10);
+    MatsunagaPiSquaredSeries matsunaga(1e10);
     matsunaga.step(40000); // k² = 1600000000 over 80001 · 80002 = 6400240002
     EXPECT_EQ(matsunaga.value(), std::sqrt(9 * (1 + 1600000000.0 / 6400240002.0)));
 }
@@ -31,9 +31,9 @@ TEST(SeriesArithmetic, MatsunagaTermsFadeToZeroAndTheValueSettles) {
         SCOPED_TRACE(second ? "Matsunaga 2" : "Matsunaga 1");
         std::unique_ptr<Series> series;
         if (second)
-            series = std::make_unique<MatsunagaSeries2>(3000);
+            series = std::make_unique<MatsunagaPiSeries>(3000);
         else
-            series = std::make_unique<MatsunagaSeries1>(3000);
+            series = std::make_unique<MatsunagaPiSquaredSeries>(3000);
         const StepRange range = series->range();
         double settled = 0;
         int steps = 0;

@@ -5,11 +5,11 @@
 #include "SeriesTesting.h"
 
 TEST_F(SeriesRunTest, NextAfterARunEmptiesTheLabelsOnlyOnMatsunagasScreens) {
-    for (auto [id, empties] : {std::pair{ScreenId::Form9, true},
-                               {ScreenId::Form10, true},
-                               {ScreenId::Form15, false},
-                               {ScreenId::Form16, false},
-                               {ScreenId::Form17, false}}) {
+    for (auto [id, empties] : {std::pair{ScreenId::MatsunagaPiSquared, true},
+                               {ScreenId::MatsunagaPi, true},
+                               {ScreenId::Wallis, false},
+                               {ScreenId::GregoryLeibniz, false},
+                               {ScreenId::Euler, false}}) {
         SCOPED_TRACE(screenNumber(id));
         SeriesScreen& screen = ready(id);
         const Run run = calculate(screen, QStringLiteral("4"));
@@ -47,8 +47,8 @@ TEST_P(SeriesArrivalTest, ReturningShowsAFreshScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndBack, SeriesArrivalTest,
-                         testing::Values(std::pair{ScreenId::Form9, "Command3"},
-                                         std::pair{ScreenId::Form9, "Command4"},
-                                         std::pair{ScreenId::Form10, "Command4"},
-                                         std::pair{ScreenId::Form15, "Command3"},
-                                         std::pair{ScreenId::Form17, "Command4"}));
+                         testing::Values(std::pair{ScreenId::MatsunagaPiSquared, "Command3"},
+                                         std::pair{ScreenId::MatsunagaPiSquared, "Command4"},
+                                         std::pair{ScreenId::MatsunagaPi, "Command4"},
+                                         std::pair{ScreenId::Wallis, "Command3"},
+                                         std::pair{ScreenId::Euler, "Command4"}));

@@ -101,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
     OneOfEachLock, SeriesEntryTest,
     testing::Values(
         // Stop enabled before the question, the rest locked after the entry is read.
-        DialogScreen{ScreenId::Form9, termsPrompt, termsTitle, QStringLiteral("100"),
+        DialogScreen{ScreenId::MatsunagaPiSquared, termsPrompt, termsTitle, QStringLiteral("100"),
                      QStringLiteral("　　　　第１００項まで計算します。"),
                      QStringLiteral("Exit Menu Calculate Back Next")},
         // Locked as the dialog closes.
-        DialogScreen{ScreenId::Form10, termsPrompt, termsTitle, QStringLiteral("50"),
+        DialogScreen{ScreenId::MatsunagaPi, termsPrompt, termsTitle, QStringLiteral("50"),
                      QStringLiteral("　　　　第５０項まで計算します。"),
                      QStringLiteral("Exit Menu Calculate Back Next")},
         // Locked before the question; a rejected entry leaves Next disabled.
         DialogScreen{
-            ScreenId::Form15,
+            ScreenId::Wallis,
             QStringLiteral("分母・分子それぞれ何個の数字をかけ算させますか？（２以上の自然数を入"
                            "力してください．．．）"),
             QStringLiteral("かけ算させる数字の数の入力"), QStringLiteral("10000"),

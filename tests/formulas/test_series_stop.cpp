@@ -48,16 +48,19 @@ TEST_P(SeriesStopTest, StopEndsTheRunAtTheNextStep) {
     EXPECT_EQ(screen.stopFlag(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryScreen, SeriesStopTest,
-    testing::Values(StopCase{ScreenId::Form9, true, 0}, StopCase{ScreenId::Form10, false, 0},
-                    StopCase{ScreenId::Form15, false, 1}, StopCase{ScreenId::Form16, false, 1},
-                    StopCase{ScreenId::Form17, false, 1}),
-    [](const auto& p) { return "Form" + std::to_string(screenNumber(p.param.id)); });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, SeriesStopTest,
+                         testing::Values(StopCase{ScreenId::MatsunagaPiSquared, true, 0},
+                                         StopCase{ScreenId::MatsunagaPi, false, 0},
+                                         StopCase{ScreenId::Wallis, false, 1},
+                                         StopCase{ScreenId::GregoryLeibniz, false, 1},
+                                         StopCase{ScreenId::Euler, false, 1}),
+                         [](const auto& p) {
+                             return "Form" + std::to_string(screenNumber(p.param.id));
+                         });
 
 // However large the count, each step pumps once, so Stop always gets through.
 TEST_F(SeriesRunTest, HugeCountRunsUntilStopped) {
-    SeriesScreen& euler = ready(ScreenId::Form17);
+    SeriesScreen& euler = ready(ScreenId::Euler);
     const Run run = calculate(euler, QStringLiteral("1e300"), [&](int k) {
         if (k == 5)
             button(euler, "Command6").click();

@@ -1,5 +1,5 @@
 // The three experiments: each explanation, a run caught in the middle, and a run's end.
-#include "app/AppScreen.h"
+#include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 
 #include <QPushButton>
@@ -14,8 +14,8 @@ void click(Screen& screen, const char* name) {
 AppScreen& open(Gallery& g, const char* menuButton, ScreenId id) {
     ScreenRegistry& screens = g.registry();
     screens.startUp();
-    click(screens.screen(ScreenId::Form1), "Command2");
-    click(screens.screen(ScreenId::Form2), menuButton);
+    click(screens.screen(ScreenId::Title), "Command2");
+    click(screens.screen(ScreenId::MainMenu), menuButton);
     return screens.screen(id);
 }
 
@@ -44,7 +44,7 @@ void countingScenes(Gallery& g, const char* menuButton, ScreenId id, const QStri
 }
 
 const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
-    AppScreen& form18 = open(g, "Command5", ScreenId::Form18);
+    AppScreen& form18 = open(g, "Command5", ScreenId::InscribedPolygon);
     g.shoot(form18, QStringLiteral("form18_arrival"));
     click(form18, "Command6");
     g.shoot(form18, QStringLiteral("form18_explanation"));
@@ -55,9 +55,9 @@ const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
                   QStringLiteral("form18_auto_mid_hexagon"));
     g.shoot(form18, QStringLiteral("form18_auto_end_1000"));
 
-    countingScenes(g, "Command6", ScreenId::Form19, QStringLiteral("form19"),
+    countingScenes(g, "Command6", ScreenId::MonteCarlo, QStringLiteral("form19"),
                    QStringLiteral("10000"), 300);
-    countingScenes(g, "Command7", ScreenId::Form20, QStringLiteral("form20"),
+    countingScenes(g, "Command7", ScreenId::BuffonNeedle, QStringLiteral("form20"),
                    QStringLiteral("1000"), 60);
 });
 

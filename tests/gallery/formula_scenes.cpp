@@ -1,9 +1,9 @@
 // The ten formula screens with their explanation, the arctangent ones with their result, the
 // series ones after a run of their default count, during a run, and stopped after a count
 // below 2.
-#include "app/AppScreen.h"
 #include "formulas/FormulaScreen.h"
 #include "formulas/SeriesRunSettings.h"
+#include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 
 namespace {

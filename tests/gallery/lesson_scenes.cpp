@@ -1,6 +1,6 @@
 // Every page of the three history lessons, as Next prints them one after the other, and the
 // blank screens that Back leaves.
-#include "app/AppScreen.h"
+#include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 
 #include <QPushButton>
@@ -16,7 +16,7 @@ void shootLesson(Gallery& g, ScreenId menu, const char* menuButton, ScreenId les
                  const QString& prefix, int steps) {
     ScreenRegistry& screens = g.registry();
     screens.startUp();
-    screens.switchScreen(screens.screen(ScreenId::Form1), menu);
+    screens.switchScreen(screens.screen(ScreenId::Title), menu);
     click(screens.screen(menu), menuButton);
     Screen& screen = screens.screen(lesson);
     g.shoot(screen, prefix + QStringLiteral("_blank"));
@@ -27,17 +27,20 @@ void shootLesson(Gallery& g, ScreenId menu, const char* menuButton, ScreenId les
 }
 
 const bool registered = registerGalleryScenes("lessons", [](Gallery& g) {
-    shootLesson(g, ScreenId::Form2, "Command1", ScreenId::Form3, QStringLiteral("form03"), 7);
+    shootLesson(g, ScreenId::MainMenu, "Command1", ScreenId::FirstPeriod, QStringLiteral("form03"),
+                7);
 
     g.fresh();
-    shootLesson(g, ScreenId::Form2, "Command3", ScreenId::Form4, QStringLiteral("form04"), 15);
+    shootLesson(g, ScreenId::MainMenu, "Command3", ScreenId::SecondPeriod, QStringLiteral("form04"),
+                15);
     // Back on the second screenful: blank, with Back disabled.
-    Screen& form4 = g.registry().screen(ScreenId::Form4);
+    Screen& form4 = g.registry().screen(ScreenId::SecondPeriod);
     click(form4, "Command3");
     g.shoot(form4, QStringLiteral("form04_back_disabled"));
 
     g.fresh();
-    shootLesson(g, ScreenId::Form7, "Command1", ScreenId::Form5, QStringLiteral("form05"), 15);
+    shootLesson(g, ScreenId::FormulaMenu, "Command1", ScreenId::ThirdPeriod,
+                QStringLiteral("form05"), 15);
 });
 
 } // namespace

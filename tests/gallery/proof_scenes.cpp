@@ -1,6 +1,6 @@
 // The three pages of the proof, reached from the main menu, and the first page again after
 // coming back to it.
-#include "app/AppScreen.h"
+#include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 
 #include <QPushButton>
@@ -13,7 +13,7 @@ void click(ScreenRegistry& screens, const char* button) {
 
 const bool registered = registerGalleryScenes("proof", [](Gallery& g) {
     ScreenRegistry& screens = g.registry();
-    screens.screen(ScreenId::Form2).show();
+    screens.screen(ScreenId::MainMenu).show();
     click(screens, "Command8");
     g.shoot(*screens.current(), QStringLiteral("form06"));
     click(screens, "Command2");

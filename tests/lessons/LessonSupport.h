@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenId.h"
+#include "framework/ScreenId.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,8 @@ namespace lessontest {
 std::map<int, QStringList> expectedSurfaces(const QString& form);
 
 // The cues, beeps and message boxes since the log was last cleared, in order, each with the
-// screens visible at that moment: "Form3 Button @Form3", "beep @Form3", "msgbox @Form3".
+// screens visible at that moment: "FirstPeriod Button @FirstPeriodLesson", "beep
+// @FirstPeriodLesson", "msgbox @FirstPeriodLesson".
 QStringList soundsAndDialogs(const FakeServices& services);
 
 QString nameOf(ScreenId id);

@@ -1,8 +1,8 @@
 // Every line of every lesson fits inside its surface at 11 points in the program's default
 // face, and every screenful fits in the surface's height: measured with the real font, step
 // by step as Next prints them.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "lessons/LessonScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -88,7 +88,8 @@ TEST_P(LessonFit, EveryLineAndEveryScreenfulFitsTheSurface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonFit,
-                         testing::Values(ScreenId::Form3, ScreenId::Form4, ScreenId::Form5),
+                         testing::Values(ScreenId::FirstPeriod, ScreenId::SecondPeriod,
+                                         ScreenId::ThirdPeriod),
                          [](const testing::TestParamInfo<ScreenId>& param) {
                              return "Form" + std::to_string(screenNumber(param.param));
                          });

@@ -35,7 +35,7 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 
 const Design designs[] = {
-    {ScreenId::Form3,
+    {ScreenId::FirstPeriod,
      8040,
      {120, 960, 9495, 4815},
      {{QStringLiteral("Line1"), {0, 360}, {9720, 360}}},
@@ -43,7 +43,7 @@ const Design designs[] = {
        "【第Ⅰ期】　円に内接または外接する正ｎ角形の周の長さからπの近似値を求める。",
        {120, 480, 8655, 255},
        blue}}},
-    {ScreenId::Form4,
+    {ScreenId::SecondPeriod,
      8040,
      {120, 840, 9495, 5055},
      {{QStringLiteral("Line1"), {0, 360}, {8520, 360}},
@@ -53,7 +53,7 @@ const Design designs[] = {
        {120, 480, 6255, 255},
        blue},
       {"Label2", "(ｺﾝﾋﾟｭｰﾀを利用しない)", {6240, 480, 2415, 255}, red}}},
-    {ScreenId::Form5,
+    {ScreenId::ThirdPeriod,
      8160,
      {120, 840, 9615, 5055},
      {{QStringLiteral("Line1"), {0, 360}, {9840, 360}}},

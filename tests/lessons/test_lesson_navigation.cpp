@@ -1,7 +1,7 @@
 // The three lessons clicked through: after every click the page number, the runs on the
 // surface, the cues, beeps and dialogs, and the screen shown.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "lessons/LessonScreen.h"
 #include "lessons/LessonSupport.h"
 #include "support/FakeServices.h"
@@ -23,7 +23,8 @@ enum class Press {
     Back,   // Command3
     Menu,   // Command4
     ExitNo, // Command1, the dialog answered No
-    Enter,  // the lesson's button on the menu shown (through the formula menu for Form5)
+    Enter,  // the lesson's button on the menu shown (through the formula menu for
+            // ThirdPeriodIntroduction)
 };
 
 struct Click {
@@ -56,129 +57,166 @@ std::vector<Click> join(std::initializer_list<std::vector<Click>> parts) {
     return all;
 }
 
-const QString f2music = QStringLiteral("Form2 Music @Form2");
+const QString f2music = QStringLiteral("MainMenu Music @MainMenu");
 
 const Sequence form3Paging{
-    "Form3Paging",
-    ScreenId::Form3,
+    "FirstPeriodPaging",
+    ScreenId::FirstPeriod,
     join({
-        pageTurns(1, 3, "Form3"),
+        pageTurns(1, 3, "FirstPeriod"),
         {
             // Back turns back one page, with the cue, printed as Next printed it.
-            {Press::Back, 2, 2, {"Form3 Button @Form3"}, "Form3"},
-            {Press::Back, 1, 1, {"Form3 Button @Form3"}, "Form3"},
+            {Press::Back, 2, 2, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
+            {Press::Back, 1, 1, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
             // Below page 1: the cue, then the beep, then the main menu.
-            {Press::Back, 0, 0, {"Form3 Button @Form3", "beep @Form3", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form3"},
+            {Press::Back,
+             0,
+             0,
+             {"FirstPeriod Button @FirstPeriodLesson", "beep @FirstPeriodLesson", f2music},
+             "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
             // Back on the blank screen right after arrival.
-            {Press::Back, 0, 0, {"Form3 Button @Form3", "beep @Form3", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form3"},
+            {Press::Back,
+             0,
+             0,
+             {"FirstPeriod Button @FirstPeriodLesson", "beep @FirstPeriodLesson", f2music},
+             "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
         },
-        pageTurns(1, 4, "Form3"),
+        pageTurns(1, 4, "FirstPeriod"),
         {
             // Menu on page 4: the next visit is blank and Next shows page 1.
-            {Press::Menu, 0, 0, {"Form3 Button @Form3", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form3"},
+            {Press::Menu, 0, 0, {"FirstPeriod Button @FirstPeriodLesson", f2music}, "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
         },
-        pageTurns(1, 7, "Form3"),
+        pageTurns(1, 7, "FirstPeriod"),
         {
             // Exit answered No changes nothing but starts the music here.
             {Press::ExitNo,
              7,
              7,
-             {"Form3 Exit @Form3", "msgbox @Form3", "Form3 Music @Form3"},
-             "Form3"},
-            {Press::Back, 6, 6, {"Form3 Button @Form3"}, "Form3"},
-            {Press::Next, 7, 7, {}, "Form3"},
+             {"FirstPeriod Exit @FirstPeriodLesson", "msgbox @FirstPeriodLesson",
+              "FirstPeriod Music @FirstPeriodLesson"},
+             "FirstPeriod"},
+            {Press::Back, 6, 6, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
+            {Press::Next, 7, 7, {}, "FirstPeriod"},
             // Next past page 7 prints nothing, plays the cue and leaves.
-            {Press::Next, 0, 0, {"Form3 Button @Form3", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form3"},
-            {Press::Next, 1, 1, {}, "Form3"},
+            {Press::Next, 0, 0, {"FirstPeriod Button @FirstPeriodLesson", f2music}, "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
+            {Press::Next, 1, 1, {}, "FirstPeriod"},
         },
     }),
 };
 
 const Sequence form4Paging{
-    "Form4Paging",
-    ScreenId::Form4,
+    "SecondPeriodPaging",
+    ScreenId::SecondPeriod,
     join({
         {
             // Back is enabled on the first arrival and leaves with the cue, without a beep.
-            {Press::Back, 0, 0, {"Form4 Button @Form4", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form4"},
+            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
         },
-        pageTurns(1, 8, "Form4"),
+        pageTurns(1, 8, "SecondPeriod"),
         {
             // Back on the first screenful leaves.
-            {Press::Back, 0, 0, {"Form4 Button @Form4", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form4"},
+            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
         },
-        pageTurns(1, 9, "Form4"),
+        pageTurns(1, 9, "SecondPeriod"),
         {
             // Back on the second screenful blanks the screen and disables itself, silently.
-            {Press::Back, 0, 0, {}, "Form4", false},
-            {Press::Back, 0, 0, {}, "Form4", false},
+            {Press::Back, 0, 0, {}, "SecondPeriod", false},
+            {Press::Back, 0, 0, {}, "SecondPeriod", false},
             // The disabled Back survives a visit to the menu.
-            {Press::Menu, 0, 0, {"Form4 Button @Form4", f2music}, "Form2", false},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form4", false},
+            {Press::Menu,
+             0,
+             0,
+             {"SecondPeriod Button @SecondPeriodLesson", f2music},
+             "MainMenu",
+             false},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod", false},
             // Next prints step 1 and enables Back.
-            {Press::Next, 1, 1, {}, "Form4", true},
+            {Press::Next, 1, 1, {}, "SecondPeriod", true},
         },
-        pageTurns(2, 12, "Form4"),
+        pageTurns(2, 12, "SecondPeriod"),
         {
-            {Press::Back, 0, 0, {}, "Form4", false},
-            {Press::Next, 1, 1, {}, "Form4", true},
+            {Press::Back, 0, 0, {}, "SecondPeriod", false},
+            {Press::Next, 1, 1, {}, "SecondPeriod", true},
         },
-        pageTurns(2, 15, "Form4"),
+        pageTurns(2, 15, "SecondPeriod"),
         {
             {Press::ExitNo,
              15,
              15,
-             {"Form4 Exit @Form4", "msgbox @Form4", "Form4 Music @Form4"},
-             "Form4"},
+             {"SecondPeriod Exit @SecondPeriodLesson", "msgbox @SecondPeriodLesson",
+              "SecondPeriod Music @SecondPeriodLesson"},
+             "SecondPeriod"},
             // Next past step 15 leaves for the main menu with the cue.
-            {Press::Next, 0, 0, {"Form4 Button @Form4", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2"}, "Form4"},
-            {Press::Next, 1, 1, {}, "Form4"},
+            {Press::Next, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
+            {Press::Next, 1, 1, {}, "SecondPeriod"},
             // Menu from the first screenful keeps Back enabled.
-            {Press::Menu, 0, 0, {"Form4 Button @Form4", f2music}, "Form2", true},
+            {Press::Menu,
+             0,
+             0,
+             {"SecondPeriod Button @SecondPeriodLesson", f2music},
+             "MainMenu",
+             true},
         },
     }),
 };
 
 const Sequence form5Paging{
-    "Form5Paging",
-    ScreenId::Form5,
+    "ThirdPeriodPaging",
+    ScreenId::ThirdPeriod,
     join({
-        pageTurns(1, 7, "Form5"),
+        pageTurns(1, 7, "ThirdPeriod"),
         {
             // Back from any step: the cue, and the blank start on the same screen.
-            {Press::Back, 0, 0, {"Form5 Button @Form5"}, "Form5"},
-            {Press::Next, 1, 1, {}, "Form5"},
-            {Press::Back, 0, 0, {"Form5 Button @Form5"}, "Form5"},
+            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "ThirdPeriod"},
+            {Press::Next, 1, 1, {}, "ThirdPeriod"},
+            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "ThirdPeriod"},
             // Back on the blank screen: the cue, the beep, then the formula menu.
-            {Press::Back, 0, 0, {"Form5 Button @Form5", "beep @Form5"}, "Form7"},
-            {Press::Enter, 0, 0, {"Form7 Button @Form7"}, "Form5"},
-            {Press::Back, 0, 0, {"Form5 Button @Form5", "beep @Form5"}, "Form7"},
-            {Press::Enter, 0, 0, {"Form7 Button @Form7"}, "Form5"},
+            {Press::Back,
+             0,
+             0,
+             {"ThirdPeriod Button @ThirdPeriodIntroduction", "beep @ThirdPeriodIntroduction"},
+             "FormulaMenu"},
+            {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
+            {Press::Back,
+             0,
+             0,
+             {"ThirdPeriod Button @ThirdPeriodIntroduction", "beep @ThirdPeriodIntroduction"},
+             "FormulaMenu"},
+            {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
         },
-        pageTurns(1, 15, "Form5"),
+        pageTurns(1, 15, "ThirdPeriod"),
         {
             {Press::ExitNo,
              15,
              15,
-             {"Form5 Exit @Form5", "msgbox @Form5", "Form5 Music @Form5"},
-             "Form5"},
+             {"ThirdPeriod Exit @ThirdPeriodIntroduction", "msgbox @ThirdPeriodIntroduction",
+              "ThirdPeriod Music @ThirdPeriodIntroduction"},
+             "ThirdPeriod"},
             // Next past step 15 leaves for the formula menu.
-            {Press::Next, 0, 0, {"Form5 Button @Form5"}, "Form7"},
-            {Press::Enter, 0, 0, {"Form7 Button @Form7"}, "Form5"},
+            {Press::Next, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "FormulaMenu"},
+            {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
         },
-        pageTurns(1, 4, "Form5"),
+        pageTurns(1, 4, "ThirdPeriod"),
         {
             // Menu leads to the main menu, not the formula menu.
-            {Press::Menu, 0, 0, {"Form5 Button @Form5", f2music}, "Form2"},
-            {Press::Enter, 0, 0, {"Form2 Button @Form2", "Form7 Button @Form7"}, "Form5"},
-            {Press::Next, 1, 1, {}, "Form5"},
+            {Press::Menu,
+             0,
+             0,
+             {"ThirdPeriod Button @ThirdPeriodIntroduction", f2music},
+             "MainMenu"},
+            {Press::Enter,
+             0,
+             0,
+             {"MainMenu Button @MainMenu", "FormulaMenu Button @FormulaMenu"},
+             "ThirdPeriod"},
+            {Press::Next, 1, 1, {}, "ThirdPeriod"},
         },
     }),
 };
@@ -210,8 +248,8 @@ protected:
         registry.startUp();
         // To the menu that leads to the lesson, then in.
         const ScreenId menu =
-            GetParam().lesson == ScreenId::Form5 ? ScreenId::Form7 : ScreenId::Form2;
-        registry.switchScreen(registry.screen(ScreenId::Form1), menu);
+            GetParam().lesson == ScreenId::ThirdPeriod ? ScreenId::FormulaMenu : ScreenId::MainMenu;
+        registry.switchScreen(registry.screen(ScreenId::Title), menu);
         enter();
         services.clearLog();
     }
@@ -234,12 +272,12 @@ protected:
 
     void enter() {
         const ScreenId lesson = GetParam().lesson;
-        if (lesson == ScreenId::Form5) {
-            if (registry.current()->id() == ScreenId::Form2)
-                click(ScreenId::Form2, "Command4");
-            click(ScreenId::Form7, "Command1");
+        if (lesson == ScreenId::ThirdPeriod) {
+            if (registry.current()->id() == ScreenId::MainMenu)
+                click(ScreenId::MainMenu, "Command4");
+            click(ScreenId::FormulaMenu, "Command1");
         } else {
-            click(ScreenId::Form2, lesson == ScreenId::Form3 ? "Command1" : "Command3");
+            click(ScreenId::MainMenu, lesson == ScreenId::FirstPeriod ? "Command1" : "Command3");
         }
     }
 

@@ -77,7 +77,7 @@ TEST_P(LessonPages, HaveTheirShape) {
 }
 
 TEST(LessonPages, OnlyThePeriodTwoLessonEnablesBackAtStepOne) {
-    for (const Lesson* lesson : {&period1Pages(), &period2Steps(), &period3Steps()})
+    for (const Lesson* lesson : {&firstPeriodPages(), &period2Steps(), &period3Steps()})
         for (std::size_t i = 0; i < lesson->size(); ++i) {
             const bool enables = lesson == &period2Steps() && i == 0;
             EXPECT_EQ((*lesson)[i].enableButton.toString(),
@@ -91,9 +91,10 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, LessonPages,
-    testing::Values(Shape{"Form3", &period1Pages, {1, 2, 3, 4, 5, 6, 7}, {6, 3, 5, 4, 4, 7, 8}},
-                    Shape{"Form4", &period2Steps, {1, 9}, {19, 18}},
-                    Shape{"Form5", &period3Steps, {1, 3, 10, 12}, {10, 21, 5, 13}}),
+    testing::Values(
+        Shape{"FirstPeriod", &firstPeriodPages, {1, 2, 3, 4, 5, 6, 7}, {6, 3, 5, 4, 4, 7, 8}},
+        Shape{"SecondPeriod", &period2Steps, {1, 9}, {19, 18}},
+        Shape{"ThirdPeriod", &period3Steps, {1, 3, 10, 12}, {10, 21, 5, 13}}),
     [](const testing::TestParamInfo<Shape>& param) { return std::string(param.param.name); });
 
 } // namespace

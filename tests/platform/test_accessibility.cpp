@@ -1,5 +1,5 @@
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
 #include "support/FakeServices.h"
 
@@ -71,7 +71,7 @@ TEST_F(AccessibilityTest, ScreensAreWindowsNamedByTheirCaptions) {
 }
 
 TEST_F(AccessibilityTest, APagePrintedOnASurfaceIsReadLineByLineAndAnnouncedOnce) {
-    AppScreen& lesson = screens.screen(ScreenId::Form3);
+    AppScreen& lesson = screens.screen(ScreenId::FirstPeriod);
     lesson.show();
     auto* surface = lesson.findChild<PictureSurface*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(surface);
@@ -96,21 +96,21 @@ TEST_F(AccessibilityTest, APagePrintedOnASurfaceIsReadLineByLineAndAnnouncedOnce
 }
 
 TEST_F(AccessibilityTest, FormulaPicturesSayTheirFormulaInWords) {
-    AppScreen& machin = screens.screen(ScreenId::Form8);
+    AppScreen& machin = screens.screen(ScreenId::Machin);
     auto* picture = machin.findChild<QWidget*>(QStringLiteral("Picture2"));
     ASSERT_TRUE(picture);
     QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(picture);
     EXPECT_EQ(graphic->role(), QAccessible::Graphic);
     EXPECT_EQ(graphic->text(QAccessible::Name),
               QStringLiteral("π/4 = 4 arctan(1/5) − arctan(1/239)"));
-    AppScreen& proof = screens.screen(ScreenId::Form22);
+    AppScreen& proof = screens.screen(ScreenId::ProofThirdPage);
     for (QWidget* box : proof.findChildren<PictureBox*>())
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty())
             << box->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, ExperimentDrawingsSayWhatTheyShow) {
-    AppScreen& polygons = screens.screen(ScreenId::Form18);
+    AppScreen& polygons = screens.screen(ScreenId::InscribedPolygon);
     polygons.show();
     polygons.findChild<QPushButton*>(QStringLiteral("Command6"))->click(); // Explanation
     for (int k = 0; k < 5; ++k)
@@ -118,7 +118,7 @@ TEST_F(AccessibilityTest, ExperimentDrawingsSayWhatTheyShow) {
     auto* drawing = polygons.findChild<PictureSurface*>(QStringLiteral("Picture1"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
               QStringLiteral("正 7角形"));
-    for (ScreenId id : {ScreenId::Form19, ScreenId::Form20}) {
+    for (ScreenId id : {ScreenId::MonteCarlo, ScreenId::BuffonNeedle}) {
         auto* figure = screens.screen(id).findChild<PictureSurface*>(QStringLiteral("Picture1"));
         ASSERT_TRUE(figure);
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(figure)
@@ -130,7 +130,7 @@ TEST_F(AccessibilityTest, ExperimentDrawingsSayWhatTheyShow) {
 TEST_F(AccessibilityTest, LabelsChangedDuringARunAreAnnouncedOnceAtItsEnd) {
     if (!bridgeActive())
         GTEST_SKIP() << "no accessibility bridge to announce to";
-    AppScreen& screen = screens.screen(ScreenId::Form9);
+    AppScreen& screen = screens.screen(ScreenId::MatsunagaPiSquared);
     screen.show();
     auto* label = screen.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_TRUE(label);

@@ -1,4 +1,4 @@
-#include "app/SoundCue.h"
+#include "framework/SoundCue.h"
 #include "platform/Screen.h"
 #include "platform/SdlAudio.h"
 #include "support/FakeServices.h"
@@ -36,10 +36,10 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output().toLocal8Bit().constData(), 1);
         audio = std::make_unique<SdlAudio>();
         services = std::make_unique<FakeServices>(audio.get());
-        screen =
-            std::make_unique<Screen>(*services, ScreenDesign{"Form2", "m", 1500, 1500, 0, 0, {}});
-        other =
-            std::make_unique<Screen>(*services, ScreenDesign{"Form3", "l", 1500, 1500, 0, 0, {}});
+        screen = std::make_unique<Screen>(*services,
+                                          ScreenDesign{"MainMenu", "m", 1500, 1500, 0, 0, {}});
+        other = std::make_unique<Screen>(*services,
+                                         ScreenDesign{"FirstPeriod", "l", 1500, 1500, 0, 0, {}});
     }
 
     void TearDown() override {
@@ -93,7 +93,7 @@ TEST_F(DiskAudio, EveryCueSounds) {
           Case{SoundCue::Finish, "logoff.wav", 400}, Case{SoundCue::Music, "passport.mid", 2500}}) {
         start(true);
         playCue(*screen, c.cue);
-        EXPECT_EQ(audio->soundingOn(QStringLiteral("Form2")), QString::fromLatin1(c.file));
+        EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QString::fromLatin1(c.file));
         QTest::qWait(c.listenMs);
         EXPECT_GT(loudestSample(), 1000) << c.file << " was not heard";
         TearDown();
@@ -104,20 +104,20 @@ TEST_F(DiskAudio, CueCutsTheOneStillSoundingOnItsControlOnly) {
     start(true);
     playCue(*screen, SoundCue::Music);
     playCue(*other, SoundCue::Exit);
-    ASSERT_EQ(audio->soundingOn(QStringLiteral("Form2")), QStringLiteral("passport.mid"));
+    ASSERT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("passport.mid"));
     playCue(*screen, SoundCue::Button);
-    EXPECT_EQ(audio->soundingOn(QStringLiteral("Form2")), QStringLiteral("pinpon.wav"));
-    EXPECT_EQ(audio->soundingOn(QStringLiteral("Form3")), QStringLiteral("endpinpon.wav"));
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("pinpon.wav"));
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("FirstPeriod")), QStringLiteral("endpinpon.wav"));
     playCue(*screen, SoundCue::Finish);
-    EXPECT_EQ(audio->soundingOn(QStringLiteral("Form2")), QStringLiteral("logoff.wav"));
-    EXPECT_EQ(audio->soundingOn(QStringLiteral("Form3")), QStringLiteral("endpinpon.wav"));
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("logoff.wav"));
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("FirstPeriod")), QStringLiteral("endpinpon.wav"));
 }
 
 TEST_F(DiskAudio, MissingFilesAreSilence) {
     start(false);
     for (SoundCue cue : {SoundCue::Button, SoundCue::Exit, SoundCue::Finish, SoundCue::Music}) {
         playCue(*screen, cue);
-        EXPECT_TRUE(audio->soundingOn(QStringLiteral("Form2")).isEmpty());
+        EXPECT_TRUE(audio->soundingOn(QStringLiteral("MainMenu")).isEmpty());
     }
     QTest::qWait(200);
     EXPECT_EQ(loudestSample(), 0);
@@ -127,7 +127,7 @@ TEST_F(DiskAudio, NoAudioDeviceIsSilence) {
     start(true, "no-such-driver");
     for (SoundCue cue : {SoundCue::Button, SoundCue::Exit, SoundCue::Finish, SoundCue::Music}) {
         playCue(*screen, cue);
-        EXPECT_TRUE(audio->soundingOn(QStringLiteral("Form2")).isEmpty());
+        EXPECT_TRUE(audio->soundingOn(QStringLiteral("MainMenu")).isEmpty());
     }
     EXPECT_FALSE(QFile::exists(output()));
 }

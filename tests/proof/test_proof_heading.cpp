@@ -1,6 +1,6 @@
 // The heading that the proof's first page prints each time it is shown.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/PictureSurface.h"
 #include "platform/QBColor.h"
 #include "support/FakeServices.h"
@@ -40,17 +40,17 @@ Ink inkOf(const QImage& image) {
 TEST(ProofHeading, PrintedOnceEachTimeThePageIsShown) {
     FakeServices services;
     ScreenRegistry screens(services);
-    screens.screen(ScreenId::Form2).show();
+    screens.screen(ScreenId::MainMenu).show();
     click(screens, "Command8");
-    ASSERT_EQ(screens.current()->id(), ScreenId::Form6);
+    ASSERT_EQ(screens.current()->id(), ScreenId::ProofFirstPage);
     auto* surface = screens.current()->findChild<PictureSurface*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(surface);
     const QImage first = surface->image();
 
     click(screens, "Command2");
-    ASSERT_EQ(screens.current()->id(), ScreenId::Form21);
+    ASSERT_EQ(screens.current()->id(), ScreenId::ProofSecondPage);
     click(screens, "Command3");
-    ASSERT_EQ(screens.current()->id(), ScreenId::Form6);
+    ASSERT_EQ(screens.current()->id(), ScreenId::ProofFirstPage);
 
     const std::vector<PrintedLine> heading{
         {},

@@ -1,7 +1,7 @@
 // The three pages of the proof as the student sees them: every formula picture whole at its
 // own size in its box, every caption and bracket line visible, nothing covering anything.
-#include "app/AppScreen.h"
 #include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/Controls.h"
 #include "platform/PictureSurface.h"
 #include "proof/ProofPageLayout.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr ScreenId pages[] = {ScreenId::Form6, ScreenId::Form21, ScreenId::Form22};
+constexpr ScreenId pages[] = {ScreenId::ProofFirstPage, ScreenId::ProofSecondPage,
+                              ScreenId::ProofThirdPage};
 
 bool dark(QRgb pixel) {
     return qGray(pixel) < 128;

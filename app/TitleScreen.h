@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/AppScreen.h"
+
+// The title screen, shown at start-up with the background music.
+class TitleScreen final : public AppScreen {
+    Q_OBJECT
+public:
+    explicit TitleScreen(Shell& shell);
+
+    void activate() override;
+
+private:
+    void Command2Click();
+};

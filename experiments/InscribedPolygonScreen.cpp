@@ -1,0 +1,100 @@
+#include "experiments/InscribedPolygonScreen.h"
+
+#include "experiments/InscribedPolygon.h"
+#include "experiments/PolygonFigure.h"
+#include "experiments/PolygonTexts.h"
+#include "platform/NumberText.h"
+#include "platform/QBColor.h"
+
+namespace {
+
+// Auto is offered once the student has stepped past the decagon by hand.
+constexpr int sidesBeforeAuto = 10;
+
+} // namespace
+
+InscribedPolygonScreen::InscribedPolygonScreen(Shell& shell)
+    : ExperimentScreen(shell, ScreenId::InscribedPolygon, true) {
+    explanationButton_ =
+        addToolbarButton(QStringLiteral("Command6"), QStringLiteral("解説"), 3000, false);
+    explanationButton_->onClick([this] { Command6Click(); });
+    autoButton_ = addToolbarButton(QStringLiteral("Command2"), QStringLiteral("自動"), 3840, false);
+    autoButton_->onClick([this] { Command2Click(); });
+    manualButton_ = addToolbarButton(QStringLiteral("Command5"), QStringLiteral("手動"), 4680);
+    manualButton_->onClick([this] { Command5Click(); });
+    addToolbarRule(9240);
+    setRunButtons({autoButton_, manualButton_});
+
+    addDrawing({120, 480, 5200, 5200}, 8.0390625, 8.0390625);
+    const QColor lightGrey = bgrColor(0x00C0C0C0);
+    label1_ = addResultLabel(QStringLiteral("Label1"), {480, 5880, 4575, 375}, Qt::black, true);
+    label1_->setBackColor(lightGrey);
+    label2_ = addResultLabel(QStringLiteral("Label2"), {480, 6480, 4575, 375}, Qt::black, true);
+    label2_->setBackColor(lightGrey);
+    label3_ = addResultLabel(QStringLiteral("Label3"), {600, 7080, 4335, 255}, bgrColor(0x00FF0000),
+                             false);
+}
+
+void InscribedPolygonScreen::activate() {
+    exitButton()->setEnabled(true);
+    menuButton()->setEnabled(true);
+    autoButton_->setEnabled(false);
+    stopButton()->setEnabled(false);
+    manualButton_->setEnabled(false);
+    explanationButton_->setEnabled(true);
+    sideCount_ = 2;
+}
+
+void InscribedPolygonScreen::Command6Click() {
+    autoButton_->setEnabled(false);
+    manualButton_->setEnabled(true);
+    explanationButton_->setEnabled(false);
+    showExplanation(polygon::explanation);
+}
+
+void InscribedPolygonScreen::Command5Click() {
+    playCue(*this, SoundCue::Button);
+    drawing().cls();
+    // The side count is 16 bits wide: at its largest, the same polygon is shown again.
+    if (sideCount_ < polygon::maxSides)
+        ++sideCount_;
+    if (sideCount_ > sidesBeforeAuto)
+        autoButton_->setEnabled(true);
+    polygonStep(sideCount_, numtext::str);
+}
+
+void InscribedPolygonScreen::Command2Click() {
+    setRunning(true);
+    label1_->setCaption(QString());
+    label2_->setCaption(QString());
+    drawing().cls();
+    playCue(*this, SoundCue::Button);
+    const std::optional<int> lastSides = polygon::lastSidesOf(askEntry(polygon::autoDialog));
+    if (!lastSides) {
+        setRunning(false);
+        return;
+    }
+    if (*lastSides >= 3) {
+        showRunning(*label3_);
+        sideCount_ = 2;
+        while (sideCount_ < *lastSides) {
+            if (stopRequested()) {
+                // The polygon of the previous pass stays, with its labels.
+                label3_->setCaption(QString());
+                break;
+            }
+            drawing().cls();
+            ++sideCount_;
+            polygonStep(sideCount_, numtext::pattern14);
+        }
+    }
+    endRun();
+}
+
+void InscribedPolygonScreen::polygonStep(int sides, EstimateFormat format) {
+    polygon::drawCircle(drawing());
+    label1_->setCaption(polygon::sidesCaption(sides));
+    drawing().setAccessibleDescription(polygon::sidesCaption(sides)); // what is drawn, in words
+    label2_->setCaption(polygon::estimateCaption(format(polygon::piEstimate(sides))));
+    polygon::drawPolygon(drawing(), sides);
+}
