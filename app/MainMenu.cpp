@@ -15,21 +15,24 @@ struct LessonButton {
 };
 
 const std::array<LessonButton, 7> lessonButtons{{
-    {"Command1", "【πの歴史Ⅰ】 円に内接、外接する正ｎ角形の周の長さからπの近似値を求める。 ", 1200,
+    {"firstPeriodButton",
+     "【πの歴史Ⅰ】 円に内接、外接する正ｎ角形の周の長さからπの近似値を求める。 ", 1200,
      ScreenId::FirstPeriod},
-    {"Command3", "【πの歴史Ⅱ】 πの無限級数や連分数から手計算によってπの近似値を求める。  ", 1920,
+    {"secondPeriodButton",
+     "【πの歴史Ⅱ】 πの無限級数や連分数から手計算によってπの近似値を求める。  ", 1920,
      ScreenId::SecondPeriod},
-    {"Command4", "【πの歴史Ⅲ】 πの無限級数や連分数からｺﾝﾋﾟｭｰﾀによってπの近似値を求める。", 2640,
-     ScreenId::FormulaMenu},
-    {"Command5", "【 実　験　１ 】 円に内接する正ｎ角形の周の長さからπの近似値を求める。　　　　　",
-     3360, ScreenId::InscribedPolygon},
-    {"Command6",
+    {"thirdPeriodButton", "【πの歴史Ⅲ】 πの無限級数や連分数からｺﾝﾋﾟｭｰﾀによってπの近似値を求める。",
+     2640, ScreenId::FormulaMenu},
+    {"polygonExperimentButton",
+     "【 実　験　１ 】 円に内接する正ｎ角形の周の長さからπの近似値を求める。　　　　　", 3360,
+     ScreenId::InscribedPolygon},
+    {"monteCarloExperimentButton",
      "【 実　験　２ 】 モンテカルロ法によってπの近似値を求める。　　　　　　　　　　　　　 ", 4080,
      ScreenId::MonteCarlo},
-    {"Command7",
+    {"needleExperimentButton",
      "【 実　験　３ 】 ビュホンの針によってπの近似値を求める。　  　　　　　　　　　　　　 ", 4800,
      ScreenId::BuffonNeedle},
-    {"Command8",
+    {"proofButton",
      "【 証　　　明 】 「πは無理数である。」ことの証明　　　　　      　　　　　　　　　　　　 ",
      5520, ScreenId::ProofFirstPage},
 }};
@@ -41,15 +44,15 @@ const QString bibliography =
 
 MainMenu::MainMenu(Shell& shell) : AppScreen(shell, ScreenId::MainMenu) {
     const QColor blue = bgrColor(0x00FF0000);
-    addExitButton(QStringLiteral("Command2"));
+    addExitButton();
     addToolbarRule(8880);
-    addLine({QStringLiteral("Line3"), {2400, 600}, {6240, 600}, blue, 2});
-    Label* title = addLabel(QStringLiteral("Label1"), QStringLiteral("円環譚 メニュー"),
+    addLine({QStringLiteral("titleRuleAbove"), {2400, 600}, {6240, 600}, blue, 2});
+    Label* title = addLabel(QStringLiteral("titleLabel"), QStringLiteral("円環譚 メニュー"),
                             {2640, 600, 3615, 375});
     title->setFont(fonts::named(fonts::gothic, 15.75, true, true));
     title->setForeColor(blue);
     title->setAutoFillBackground(false); // the blue rules above and below show in full
-    addLine({QStringLiteral("Line2"), {2400, 960}, {6240, 960}, blue, 2});
+    addLine({QStringLiteral("titleRuleBelow"), {2400, 960}, {6240, 960}, blue, 2});
 
     const QFont lessonFont = fonts::named(fonts::pMincho, 11.25, true);
     for (const LessonButton& lesson : lessonButtons) {
@@ -60,7 +63,8 @@ MainMenu::MainMenu(Shell& shell) : AppScreen(shell, ScreenId::MainMenu) {
         button->onClick([this, target = lesson.opens] { goTo(target); });
     }
 
-    Label* books = addLabel(QStringLiteral("Label2"), bibliography, {240, 6360, 8535, 375});
+    Label* books =
+        addLabel(QStringLiteral("bibliographyLabel"), bibliography, {240, 6360, 8535, 375});
     books->setFont(fonts::named(fonts::pGothic, 11.25, true));
     books->setBorder(true);
 }

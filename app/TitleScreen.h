@@ -11,5 +11,5 @@ public:
     void activate() override;
 
 private:
-    void Command2Click();
+    void next();
 };

@@ -14,7 +14,7 @@ CommandButton* AppScreen::addToolbarButton(const QString& name, const QString& c
 
 CommandButton* AppScreen::addExitButton(const QString& name) {
     CommandButton* button = addToolbarButton(name, QStringLiteral("終了"), 0);
-    button->onClick([this] { exitClick(); });
+    button->onClick([this] { askToExit(); });
     setCloseRequestButton(button);
     return button;
 }
@@ -23,7 +23,7 @@ void AppScreen::addToolbarRule(int endX, const QString& name) {
     addLine({name, QPointF(0, 360), QPointF(endX, 360)});
 }
 
-void AppScreen::exitClick() {
+void AppScreen::askToExit() {
     shell_.confirmExit(*this, resumesMusic(id_));
 }
 

@@ -22,12 +22,12 @@ protected:
                                     bool enabled = true, int width = 855);
     // Exit "終了" at the left end; it asks before ending the program. Close requests from
     // the window system do the same.
-    CommandButton* addExitButton(const QString& name);
-    // Line1, the thin rule under the toolbar, from the left edge to `endX`.
-    void addToolbarRule(int endX, const QString& name = QStringLiteral("Line1"));
+    CommandButton* addExitButton(const QString& name = QStringLiteral("exitButton"));
+    // The thin rule under the toolbar, from the left edge to `endX`.
+    void addToolbarRule(int endX, const QString& name = QStringLiteral("toolbarRule"));
 
     // Exit: the confirmation, with the music resumed where this screen has music.
-    void exitClick();
+    void askToExit();
     // A navigation button without resets of its own: the cue, then the switch.
     void goTo(ScreenId target);
 

@@ -30,7 +30,7 @@ CueSteps stepsOf(SoundCue cue) {
 
 void playCue(Screen& screen, SoundCue cue) {
     const CueSteps steps = stepsOf(cue);
-    MultimediaControl& control = screen.mmControl();
+    MultimediaControl& control = screen.soundControl();
     if (steps.stopFirst)
         control.setCommand(QStringLiteral("Stop"));
     control.setCommand(QStringLiteral("Close"));

@@ -12,7 +12,7 @@
 
 Screen::Screen(Services& services, const ScreenDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services), design_(design), mmControl_(services.audio(), design.name) {
+      services_(services), design_(design), soundControl_(services.audio(), design.name) {
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setGeometry(twips::rect(design.left, design.top, design.width, design.height));

@@ -36,7 +36,7 @@ public:
     const ScreenDesign& design() const { return design_; }
     QString name() const { return design_.name; }
     Services& services() { return services_; }
-    MultimediaControl& mmControl() { return mmControl_; }
+    MultimediaControl& soundControl() { return soundControl_; }
 
     // The screen's Activate handler, run when start-up or a screen switch shows it (never
     // when the window only gets the focus back). Screens without one keep this default.
@@ -75,7 +75,7 @@ protected:
 private:
     Services& services_;
     ScreenDesign design_;
-    MultimediaControl mmControl_;
+    MultimediaControl soundControl_;
     ShapeLayer shapes_;
     int mousePointer_ = 0;
     QPointer<QPushButton> closeRequestButton_;

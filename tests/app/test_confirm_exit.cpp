@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -8,10 +9,8 @@
 
 namespace {
 
-QString exitButtonOf(ScreenId id) {
-    return id == ScreenId::MainMenu || id == ScreenId::FormulaMenu ? QStringLiteral("Command2")
-                                                                   : QStringLiteral("Command1");
-}
+// Every screen's Exit button has the same name.
+const QString exitButton = QStringLiteral("exitButton");
 
 bool hasMusic(ScreenId id) {
     return id <= ScreenId::FormulaMenu || id >= ScreenId::ProofSecondPage;
@@ -20,14 +19,14 @@ bool hasMusic(ScreenId id) {
 TEST(ConfirmExit, NoReturnsToTheScreenWithMusicWhereItHasMusic) {
     for (int n = 1; n <= screenCount; ++n) {
         const ScreenId id = screenAt(n);
-        const QString name = QStringLiteral("Form%1").arg(n);
+        const QString name = screenDesign(id).name;
         SCOPED_TRACE(name.toStdString());
         FakeServices services;
         services.msgBoxAnswers = {msgBoxNo};
         ScreenRegistry screens(services);
         AppScreen& screen = screens.screen(id);
         screen.show();
-        auto* exit = screen.findChild<QPushButton*>(exitButtonOf(id));
+        auto* exit = screen.findChild<QPushButton*>(exitButton);
         ASSERT_TRUE(exit);
         EXPECT_EQ(exit->text(), QStringLiteral("終了"));
         exit->click();
@@ -54,7 +53,7 @@ TEST(ConfirmExit, YesEndsTheProgramWithNoFurtherCue) {
         ScreenRegistry screens(services);
         AppScreen& screen = screens.screen(id);
         screen.show();
-        screen.findChild<QPushButton*>(exitButtonOf(id))->click();
+        screen.findChild<QPushButton*>(exitButton)->click();
         EXPECT_TRUE(services.ended());
         EXPECT_EQ(services.cues(), QStringList{screen.name() + QStringLiteral(" Exit")});
         EXPECT_EQ(services.events().back().kind, QStringLiteral("end"));
@@ -73,7 +72,7 @@ TEST(CloseRequest, DoesWhatAnEnabledExitButtonDoes) {
     EXPECT_EQ(services.cues(), QStringList({"FirstPeriod Exit", "FirstPeriod Music"}));
 
     services.clearLog();
-    screen.findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(false);
+    screen.findChild<QPushButton*>(exitButton)->setEnabled(false);
     screen.close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.isVisible());

@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "support/FakeServices.h"
 
 #include <QPushButton>
@@ -28,26 +29,27 @@ TEST(Keyboard, AShownScreenFocusesItsFirstUsefulButton) {
         const char* focused;
     };
     const Case cases[] = {
-        {ScreenId::MainMenu, "Command1"},
-        {ScreenId::FirstPeriod, "Command2"},
-        {ScreenId::ThirdPeriod, "Command2"},
-        {ScreenId::ProofFirstPage, "Command2"},
-        {ScreenId::FormulaMenu, "Command1"},
-        {ScreenId::Machin, "Command4"},
-        {ScreenId::MatsunagaPiSquared, "Command5"},
-        {ScreenId::InscribedPolygon, "Command6"},
-        {ScreenId::MonteCarlo, "Command5"},
-        {ScreenId::ProofThirdPage, "Command3"}, // its Next is disabled for good: Back
+        {ScreenId::MainMenu, "firstPeriodButton"},
+        {ScreenId::FirstPeriod, "nextButton"},
+        {ScreenId::ThirdPeriod, "nextButton"},
+        {ScreenId::ProofFirstPage, "nextButton"},
+        {ScreenId::FormulaMenu, "introductionButton"},
+        {ScreenId::Machin, "nextButton"},
+        {ScreenId::MatsunagaPiSquared, "nextButton"},
+        {ScreenId::InscribedPolygon, "explainButton"},
+        {ScreenId::MonteCarlo, "explainButton"},
+        {ScreenId::ProofThirdPage, "backButton"}, // its Next is disabled for good: Back
     };
     FakeServices services;
     ScreenRegistry screens(services);
     screens.startUp();
-    EXPECT_EQ(screens.current()->focusWidget()->objectName(), QStringLiteral("Command2"));
+    EXPECT_EQ(screens.current()->focusWidget()->objectName(), QStringLiteral("nextButton"));
     for (const Case& c : cases) {
         screens.switchScreen(*screens.current(), c.screen);
         QWidget* focused = screens.current()->focusWidget();
-        ASSERT_TRUE(focused) << screenNumber(c.screen);
-        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focused)) << screenNumber(c.screen);
+        ASSERT_TRUE(focused) << screenDesign(c.screen).name.toStdString();
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focused))
+            << screenDesign(c.screen).name.toStdString();
     }
 }
 
@@ -56,14 +58,16 @@ TEST(Keyboard, TabVisitsTheToolbarLeftToRightThenTheButtonsBelowColumnByColumn) 
     ScreenRegistry screens(services);
     AppScreen& machin = screens.screen(ScreenId::Machin);
     machin.show();
-    EXPECT_EQ(focusChain(machin, QStringLiteral("Command1")),
-              QStringList({"Command1", "Command2", "Command5", "Command3", "Command4"}));
+    EXPECT_EQ(
+        focusChain(machin, QStringLiteral("exitButton")),
+        QStringList({"exitButton", "menuButton", "calculateButton", "backButton", "nextButton"}));
     AppScreen& formulas = screens.screen(ScreenId::FormulaMenu);
     formulas.show();
-    EXPECT_EQ(focusChain(formulas, QStringLiteral("Command2")),
-              QStringList({"Command2", "Command3", "Command1", "Command4", "Command5", "Command6",
-                           "Command7", "Command8", "Command9", "Command10", "Command11",
-                           "Command12", "Command13"}));
+    EXPECT_EQ(focusChain(formulas, QStringLiteral("exitButton")),
+              QStringList({"exitButton", "menuButton", "introductionButton", "machinButton",
+                           "matsunagaPiSquaredButton", "matsunagaPiButton", "vegaButton",
+                           "gaussButton", "stormerButton", "rutherfordButton", "wallisButton",
+                           "gregoryLeibnizButton", "eulerButton"}));
 }
 
 TEST(Keyboard, ReturnAndSpacePressTheFocusedButton) {
@@ -83,7 +87,7 @@ TEST(Keyboard, ADisabledButtonIsNotPressedByKeys) {
     ScreenRegistry screens(services);
     AppScreen& last = screens.screen(ScreenId::ProofThirdPage);
     last.show();
-    auto* next = last.findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* next = last.findChild<QPushButton*>(QStringLiteral("nextButton"));
     QTest::keyClick(next, Qt::Key_Return);
     EXPECT_EQ(screens.current(), &last);
     EXPECT_TRUE(services.cues().isEmpty());

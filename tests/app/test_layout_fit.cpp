@@ -54,11 +54,11 @@ TEST(LayoutFit, ScreenFontsResolveToTheUmeFaces) {
     };
     FakeServices services;
     ScreenRegistry screens(services);
-    for (const Case& c : {Case{ScreenId::Title, "Label1", "Ume P Mincho"},
-                          Case{ScreenId::MainMenu, "Label1", "Ume Gothic"},
-                          Case{ScreenId::MainMenu, "Label2", "Ume P Gothic"},
-                          Case{ScreenId::MainMenu, "Command1", "Ume P Mincho"},
-                          Case{ScreenId::FormulaMenu, "Command4", "Ume P Gothic"}}) {
+    for (const Case& c : {Case{ScreenId::Title, "titleLabel", "Ume P Mincho"},
+                          Case{ScreenId::MainMenu, "titleLabel", "Ume Gothic"},
+                          Case{ScreenId::MainMenu, "bibliographyLabel", "Ume P Gothic"},
+                          Case{ScreenId::MainMenu, "firstPeriodButton", "Ume P Mincho"},
+                          Case{ScreenId::FormulaMenu, "machinButton", "Ume P Gothic"}}) {
         auto* control =
             screens.screen(c.screen).findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_TRUE(control) << c.control;

@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ QStringList cuesAndBeeps(const FakeServices& services) {
 }
 
 QString nameOf(ScreenId id) {
-    return QStringLiteral("Form%1").arg(screenNumber(id));
+    return screenDesign(id).name;
 }
 
 struct Move {
@@ -33,62 +34,62 @@ struct Move {
 
 // Every toolbar and menu button that leaves its screen, pressed on a freshly shown screen.
 const Move moves[] = {
-    {ScreenId::Title, "Command2", ScreenId::MainMenu, false},
-    {ScreenId::MainMenu, "Command1", ScreenId::FirstPeriod, false},
-    {ScreenId::MainMenu, "Command3", ScreenId::SecondPeriod, false},
-    {ScreenId::MainMenu, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::MainMenu, "Command5", ScreenId::InscribedPolygon, false},
-    {ScreenId::MainMenu, "Command6", ScreenId::MonteCarlo, false},
-    {ScreenId::MainMenu, "Command7", ScreenId::BuffonNeedle, false},
-    {ScreenId::MainMenu, "Command8", ScreenId::ProofFirstPage, false},
-    {ScreenId::FirstPeriod, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::FirstPeriod, "Command3", ScreenId::MainMenu, true},
-    {ScreenId::SecondPeriod, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::SecondPeriod, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::ThirdPeriod, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::ThirdPeriod, "Command3", ScreenId::FormulaMenu, true},
-    {ScreenId::ProofFirstPage, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::ProofFirstPage, "Command2", ScreenId::ProofSecondPage, false},
-    {ScreenId::FormulaMenu, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::FormulaMenu, "Command1", ScreenId::ThirdPeriod, false},
-    {ScreenId::FormulaMenu, "Command4", ScreenId::Machin, false},
-    {ScreenId::FormulaMenu, "Command5", ScreenId::MatsunagaPiSquared, false},
-    {ScreenId::FormulaMenu, "Command6", ScreenId::MatsunagaPi, false},
-    {ScreenId::FormulaMenu, "Command7", ScreenId::Vega, false},
-    {ScreenId::FormulaMenu, "Command8", ScreenId::Gauss, false},
-    {ScreenId::FormulaMenu, "Command9", ScreenId::Stormer, false},
-    {ScreenId::FormulaMenu, "Command10", ScreenId::Rutherford, false},
-    {ScreenId::FormulaMenu, "Command11", ScreenId::Wallis, false},
-    {ScreenId::FormulaMenu, "Command12", ScreenId::GregoryLeibniz, false},
-    {ScreenId::FormulaMenu, "Command13", ScreenId::Euler, false},
-    {ScreenId::Machin, "Command2", ScreenId::MainMenu, false},
-    {ScreenId::Machin, "Command3", ScreenId::FormulaMenu, false},
-    {ScreenId::MatsunagaPiSquared, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::MatsunagaPiSquared, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::MatsunagaPi, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::MatsunagaPi, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Vega, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Vega, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Gauss, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Gauss, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Stormer, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Stormer, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Rutherford, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Rutherford, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Wallis, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Wallis, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::GregoryLeibniz, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::GregoryLeibniz, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::Euler, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::Euler, "Command4", ScreenId::FormulaMenu, false},
-    {ScreenId::InscribedPolygon, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::MonteCarlo, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::BuffonNeedle, "Command3", ScreenId::MainMenu, false},
-    {ScreenId::ProofSecondPage, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::ProofSecondPage, "Command3", ScreenId::ProofFirstPage, false},
-    {ScreenId::ProofSecondPage, "Command2", ScreenId::ProofThirdPage, false},
-    {ScreenId::ProofThirdPage, "Command4", ScreenId::MainMenu, false},
-    {ScreenId::ProofThirdPage, "Command3", ScreenId::ProofSecondPage, false},
+    {ScreenId::Title, "nextButton", ScreenId::MainMenu, false},
+    {ScreenId::MainMenu, "firstPeriodButton", ScreenId::FirstPeriod, false},
+    {ScreenId::MainMenu, "secondPeriodButton", ScreenId::SecondPeriod, false},
+    {ScreenId::MainMenu, "thirdPeriodButton", ScreenId::FormulaMenu, false},
+    {ScreenId::MainMenu, "polygonExperimentButton", ScreenId::InscribedPolygon, false},
+    {ScreenId::MainMenu, "monteCarloExperimentButton", ScreenId::MonteCarlo, false},
+    {ScreenId::MainMenu, "needleExperimentButton", ScreenId::BuffonNeedle, false},
+    {ScreenId::MainMenu, "proofButton", ScreenId::ProofFirstPage, false},
+    {ScreenId::FirstPeriod, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::FirstPeriod, "backButton", ScreenId::MainMenu, true},
+    {ScreenId::SecondPeriod, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::SecondPeriod, "backButton", ScreenId::MainMenu, false},
+    {ScreenId::ThirdPeriod, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::ThirdPeriod, "backButton", ScreenId::FormulaMenu, true},
+    {ScreenId::ProofFirstPage, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::ProofFirstPage, "nextButton", ScreenId::ProofSecondPage, false},
+    {ScreenId::FormulaMenu, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::FormulaMenu, "introductionButton", ScreenId::ThirdPeriod, false},
+    {ScreenId::FormulaMenu, "machinButton", ScreenId::Machin, false},
+    {ScreenId::FormulaMenu, "matsunagaPiSquaredButton", ScreenId::MatsunagaPiSquared, false},
+    {ScreenId::FormulaMenu, "matsunagaPiButton", ScreenId::MatsunagaPi, false},
+    {ScreenId::FormulaMenu, "vegaButton", ScreenId::Vega, false},
+    {ScreenId::FormulaMenu, "gaussButton", ScreenId::Gauss, false},
+    {ScreenId::FormulaMenu, "stormerButton", ScreenId::Stormer, false},
+    {ScreenId::FormulaMenu, "rutherfordButton", ScreenId::Rutherford, false},
+    {ScreenId::FormulaMenu, "wallisButton", ScreenId::Wallis, false},
+    {ScreenId::FormulaMenu, "gregoryLeibnizButton", ScreenId::GregoryLeibniz, false},
+    {ScreenId::FormulaMenu, "eulerButton", ScreenId::Euler, false},
+    {ScreenId::Machin, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Machin, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::MatsunagaPiSquared, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::MatsunagaPiSquared, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::MatsunagaPi, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::MatsunagaPi, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Vega, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Vega, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Gauss, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Gauss, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Stormer, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Stormer, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Rutherford, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Rutherford, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Wallis, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Wallis, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::GregoryLeibniz, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::GregoryLeibniz, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::Euler, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::Euler, "backButton", ScreenId::FormulaMenu, false},
+    {ScreenId::InscribedPolygon, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::MonteCarlo, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::BuffonNeedle, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::ProofSecondPage, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::ProofSecondPage, "backButton", ScreenId::ProofFirstPage, false},
+    {ScreenId::ProofSecondPage, "nextButton", ScreenId::ProofThirdPage, false},
+    {ScreenId::ProofThirdPage, "menuButton", ScreenId::MainMenu, false},
+    {ScreenId::ProofThirdPage, "backButton", ScreenId::ProofSecondPage, false},
 };
 
 TEST(Navigation, EveryButtonPlaysItsCueThenShowsItsTarget) {
@@ -126,9 +127,9 @@ TEST(Navigation, AScreenShownAgainIsTheSameInstanceWithItsState) {
     ScreenRegistry screens(services);
     AppScreen& page1 = screens.screen(ScreenId::ProofFirstPage);
     page1.show();
-    page1.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); // to ProofSecondPage
+    page1.findChild<QPushButton*>(QStringLiteral("nextButton"))->click(); // to ProofSecondPage
     AppScreen& page2 = *screens.current();
-    page2.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); // back to ProofFirstPage
+    page2.findChild<QPushButton*>(QStringLiteral("backButton"))->click(); // back to ProofFirstPage
     EXPECT_EQ(screens.current(), &page1);
     EXPECT_EQ(screens.existing(ScreenId::ProofSecondPage), &page2);
 }
@@ -136,8 +137,8 @@ TEST(Navigation, AScreenShownAgainIsTheSameInstanceWithItsState) {
 TEST(Navigation, ProofBackAndNextAtTheEndsStayDisabled) {
     FakeServices services;
     ScreenRegistry screens(services);
-    for (auto [id, name] : {std::pair{ScreenId::ProofFirstPage, "Command3"},
-                            std::pair{ScreenId::ProofThirdPage, "Command2"}}) {
+    for (auto [id, name] : {std::pair{ScreenId::ProofFirstPage, "backButton"},
+                            std::pair{ScreenId::ProofThirdPage, "nextButton"}}) {
         AppScreen& screen = screens.screen(id);
         screen.show();
         auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -166,17 +167,17 @@ TEST(Navigation, MusicStopsOnLeavingAndRestartsOnEveryArrivalAtTheMenu) {
     FakeServices services;
     ScreenRegistry screens(services);
     screens.startUp();
-    screens.current()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    screens.current()->findChild<QPushButton*>(QStringLiteral("nextButton"))->click();
     // Next's cue replaced the music on the title screen; the menu started it again.
     EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("Title")),
               QStringLiteral("pinpon.wav"));
     EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("MainMenu")),
               QStringLiteral("passport.mid"));
 
-    screens.current()->findChild<QPushButton*>(QStringLiteral("Command8"))->click(); // the proof
+    screens.current()->findChild<QPushButton*>(QStringLiteral("proofButton"))->click(); // the proof
     EXPECT_EQ(services.fakeAudio().soundingOn(QStringLiteral("MainMenu")),
               QStringLiteral("pinpon.wav"));
-    screens.current()->findChild<QPushButton*>(QStringLiteral("Command4"))->click(); // Menu
+    screens.current()->findChild<QPushButton*>(QStringLiteral("menuButton"))->click(); // Menu
     EXPECT_EQ(services.cues(),
               QStringList({"Title Music", "Title Button", "MainMenu Music", "MainMenu Button",
                            "ProofFirstPage Button", "MainMenu Music"}));

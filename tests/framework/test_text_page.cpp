@@ -36,7 +36,7 @@ protected:
     QWidget window;
     QPushButton* back = new QPushButton(QStringLiteral("戻る"), &window);
     PictureSurface* surface =
-        new PictureSurface(&window, QStringLiteral("Picture1"), {120, 840, 9615, 5055});
+        new PictureSurface(&window, QStringLiteral("picture"), {120, 840, 9615, 5055});
 };
 
 TEST_F(TextPageTest, AClearingStepStartsAtTheTopLeftWithItsFontSize) {
@@ -83,10 +83,10 @@ TEST_F(TextPageTest, AStepWithoutTheClearFlagGoesOnBelow) {
 }
 
 TEST_F(TextPageTest, TheButtonChangeEnablesTheNamedButtonOfTheScreen) {
-    back->setObjectName(QStringLiteral("Command3"));
-    printStep(*surface, {.clear = true, .fontSize = 11, .enableButton = u"Command4", .runs = {}});
+    back->setObjectName(QStringLiteral("backButton"));
+    printStep(*surface, {.clear = true, .fontSize = 11, .enableButton = u"menuButton", .runs = {}});
     EXPECT_FALSE(back->isEnabled());
-    printStep(*surface, {.clear = true, .fontSize = 11, .enableButton = u"Command3", .runs = {}});
+    printStep(*surface, {.clear = true, .fontSize = 11, .enableButton = u"backButton", .runs = {}});
     EXPECT_TRUE(back->isEnabled());
 }
 

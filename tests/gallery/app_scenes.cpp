@@ -7,9 +7,9 @@ namespace {
 const bool registered = registerGalleryScenes("app", [](Gallery& g) {
     ScreenRegistry& screens = g.registry();
     screens.startUp();
-    g.shoot(screens.screen(ScreenId::Title), QStringLiteral("form01"));
-    g.shoot(screens.screen(ScreenId::MainMenu), QStringLiteral("form02"));
-    g.shoot(screens.screen(ScreenId::FormulaMenu), QStringLiteral("form07"));
+    g.shoot(screens.screen(ScreenId::Title), QStringLiteral("title"));
+    g.shoot(screens.screen(ScreenId::MainMenu), QStringLiteral("main-menu"));
+    g.shoot(screens.screen(ScreenId::FormulaMenu), QStringLiteral("formula-menu"));
 });
 
 } // namespace

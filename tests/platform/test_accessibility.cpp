@@ -73,9 +73,9 @@ TEST_F(AccessibilityTest, ScreensAreWindowsNamedByTheirCaptions) {
 TEST_F(AccessibilityTest, APagePrintedOnASurfaceIsReadLineByLineAndAnnouncedOnce) {
     AppScreen& lesson = screens.screen(ScreenId::FirstPeriod);
     lesson.show();
-    auto* surface = lesson.findChild<PictureSurface*>(QStringLiteral("Picture1"));
+    auto* surface = lesson.findChild<PictureSurface*>(QStringLiteral("picture"));
     ASSERT_TRUE(surface);
-    button(lesson, "Command2")->click(); // Next: page 1
+    button(lesson, "nextButton")->click(); // Next: page 1
     QApplication::processEvents();
 
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(surface);
@@ -97,7 +97,7 @@ TEST_F(AccessibilityTest, APagePrintedOnASurfaceIsReadLineByLineAndAnnouncedOnce
 
 TEST_F(AccessibilityTest, FormulaPicturesSayTheirFormulaInWords) {
     AppScreen& machin = screens.screen(ScreenId::Machin);
-    auto* picture = machin.findChild<QWidget*>(QStringLiteral("Picture2"));
+    auto* picture = machin.findChild<QWidget*>(QStringLiteral("formulaPicture"));
     ASSERT_TRUE(picture);
     QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(picture);
     EXPECT_EQ(graphic->role(), QAccessible::Graphic);
@@ -112,14 +112,14 @@ TEST_F(AccessibilityTest, FormulaPicturesSayTheirFormulaInWords) {
 TEST_F(AccessibilityTest, ExperimentDrawingsSayWhatTheyShow) {
     AppScreen& polygons = screens.screen(ScreenId::InscribedPolygon);
     polygons.show();
-    polygons.findChild<QPushButton*>(QStringLiteral("Command6"))->click(); // Explanation
+    polygons.findChild<QPushButton*>(QStringLiteral("explainButton"))->click(); // Explanation
     for (int k = 0; k < 5; ++k)
-        polygons.findChild<QPushButton*>(QStringLiteral("Command5"))->click(); // Manual
-    auto* drawing = polygons.findChild<PictureSurface*>(QStringLiteral("Picture1"));
+        polygons.findChild<QPushButton*>(QStringLiteral("manualButton"))->click(); // Manual
+    auto* drawing = polygons.findChild<PictureSurface*>(QStringLiteral("picture"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
               QStringLiteral("正 7角形"));
     for (ScreenId id : {ScreenId::MonteCarlo, ScreenId::BuffonNeedle}) {
-        auto* figure = screens.screen(id).findChild<PictureSurface*>(QStringLiteral("Picture1"));
+        auto* figure = screens.screen(id).findChild<PictureSurface*>(QStringLiteral("picture"));
         ASSERT_TRUE(figure);
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(figure)
                          ->text(QAccessible::Description)
@@ -132,7 +132,7 @@ TEST_F(AccessibilityTest, LabelsChangedDuringARunAreAnnouncedOnceAtItsEnd) {
         GTEST_SKIP() << "no accessibility bridge to announce to";
     AppScreen& screen = screens.screen(ScreenId::MatsunagaPiSquared);
     screen.show();
-    auto* label = screen.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* label = screen.findChild<QLabel*>(QStringLiteral("progressLabel"));
     ASSERT_TRUE(label);
     label->setText(QStringLiteral("before"));
     EXPECT_EQ(count(label, QAccessible::NameChanged), 1);

@@ -15,7 +15,7 @@ namespace {
 class SurfaceTest : public testing::Test {
 protected:
     SurfaceTest() : screen(services, {"Test", "test", 9300, 4800, 0, 0, {}}) {
-        surface = new PictureSurface(&screen, QStringLiteral("Picture1"), {0, 0, 9060, 4560});
+        surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 9060, 4560});
         surface->setFontSize(11);
         screen.show();
     }

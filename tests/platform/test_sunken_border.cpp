@@ -10,7 +10,7 @@
 TEST(SunkenBorder, FillsTheOuterTwoPixelsOnEverySide) {
     FakeServices services;
     Screen screen(services, {"Test", "test", 3000, 1500, 0, 0, {}});
-    auto* surface = new PictureSurface(&screen, QStringLiteral("Picture1"), {0, 0, 1500, 750});
+    auto* surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 1500, 750});
     screen.show();
     const QImage image = surface->grab().toImage();
     ASSERT_EQ(image.size(), QSize(100, 50));

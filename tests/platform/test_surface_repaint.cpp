@@ -24,7 +24,7 @@ public:
 TEST(SurfaceRepaint, EveryBatchOfDrawingIsPainted) {
     FakeServices services;
     Screen screen(services, {"Test", "test", 6000, 6000, 0, 0, {}});
-    auto* surface = new PictureSurface(&screen, QStringLiteral("Picture1"), {0, 0, 5000, 5000});
+    auto* surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 5000, 5000});
     PaintCounter counter;
     surface->installEventFilter(&counter);
     screen.show();
