@@ -31,12 +31,12 @@ void seriesRun(benchmark::State& state, ScreenId id, const char* entry) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        click(screen, "Command5"); // Next: the explanation, Calculate enabled
+        click(screen, "nextButton"); // Next: the explanation, Calculate enabled
         services.inputAnswers = {QString::fromLatin1(entry)};
         const int pumpsBefore = services.pumps();
         state.ResumeTiming();
 
-        click(screen, "Command2"); // Calculate: the whole run
+        click(screen, "calculateButton"); // Calculate: the whole run
 
         if (services.pumps() - pumpsBefore != stepsPerRun) {
             state.SkipWithError("the run did not take 10000 steps");
@@ -47,15 +47,14 @@ void seriesRun(benchmark::State& state, ScreenId id, const char* entry) {
         stepsPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(seriesRun, MatsunagaPiSquared_Matsunaga1, ScreenId::MatsunagaPiSquared, "10001")
+BENCHMARK_CAPTURE(seriesRun, MatsunagaPiSquared, ScreenId::MatsunagaPiSquared, "10001")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, MatsunagaPi_Matsunaga2, ScreenId::MatsunagaPi, "10001")
+BENCHMARK_CAPTURE(seriesRun, MatsunagaPi, ScreenId::MatsunagaPi, "10001")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Wallis_Wallis, ScreenId::Wallis, "20000")
+BENCHMARK_CAPTURE(seriesRun, Wallis, ScreenId::Wallis, "20000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(seriesRun, GregoryLeibniz, ScreenId::GregoryLeibniz, "10000")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, GregoryLeibniz_GregoryLeibniz, ScreenId::GregoryLeibniz, "10000")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seriesRun, Euler_Euler, ScreenId::Euler, "10000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(seriesRun, Euler, ScreenId::Euler, "10000")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,12 +13,12 @@ constexpr double resultFontSize = 15;
 
 ArctanScreen::ArctanScreen(Shell& shell, ScreenId id) : FormulaScreen(shell, id) {}
 
-void ArctanScreen::calculateClick() {
+void ArctanScreen::calculate() {
     setMousePointer(13);
     // The chime starts with the click, before the value is known.
     playCue(*this, SoundCue::Finish);
     const double pi = arctanPi(arctanFormula(id()));
-    PictureSurface& surface = picture1();
+    PictureSurface& surface = picture();
     surface.printLine();
     surface.printLine();
     surface.setForeColor(lightRed);

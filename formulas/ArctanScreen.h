@@ -10,5 +10,5 @@ public:
     ArctanScreen(Shell& shell, ScreenId id);
 
 private:
-    void calculateClick() override;
+    void calculate() override;
 };

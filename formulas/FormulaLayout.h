@@ -11,37 +11,33 @@
 // summed term by term up to a count the student types.
 enum class FormulaKind { Arctangent, Series };
 
-struct ToolbarPlace {
-    const char* name; // the control's name on this screen
-    int left;         // twips
-};
-
-// The three labels of a series screen, inside Picture1 (twips).
+// The three labels of a series screen, inside the picture (twips).
 struct SeriesLabelsLayout {
-    QRectF value;    // Label3, the running value of π
-    QRectF progress; // Label2, "k / n"
-    QRectF hint;     // Label1, how to stop the run
+    QRectF value;    // the running value of π
+    QRectF progress; // "k / n"
+    QRectF hint;     // how to stop the run
     double valueFontSize;
 };
 
-// Where everything of a formula screen stands, in twips; positions inside Picture1 are
+// Where everything of a formula screen stands, in twips; positions inside the picture are
 // measured from the inside of its border.
 struct FormulaLayout {
     ScreenId id;
     FormulaKind kind;
-    ToolbarPlace menu;
-    ToolbarPlace calculate;
-    std::optional<int> stopLeft; // Command6, series screens only
-    ToolbarPlace back;
-    ToolbarPlace next;
-    int ruleEnd;          // Line1 runs from x = 0 to here
-    QSizeF pictureSize;   // Picture1, at (120, 480)
-    bool keepsDrawing;    // whether Picture1 keeps what was printed while hidden
-    const char* formula;  // the picture's name under :/assets/formulas/
-    QRectF formulaBox;    // Picture2
-    QSizeF formulaPixels; // the picture's own size at 96 DPI
+    // The left edges of the toolbar buttons.
+    int menuLeft;
+    int calculateLeft;
+    std::optional<int> stopLeft; // series screens only
+    int backLeft;
+    int nextLeft;
+    int ruleEnd;          // the toolbar rule runs from x = 0 to here
+    QSizeF pictureSize;   // the picture that everything is printed on, at (120, 480)
+    bool keepsDrawing;    // whether the picture keeps what was printed while hidden
+    const char* formula;  // the formula picture's name under :/assets/formulas/
+    QRectF formulaBox;    // the formula picture's box
+    QSizeF formulaPixels; // the formula picture's own size at 96 DPI
     bool whiteFormulaBox; // otherwise the system's window colour
-    QRectF frame;         // Shape1, the blue frame around the picture
+    QRectF frame;         // the blue frame around the formula picture
     std::optional<SeriesLabelsLayout> labels;
 };
 

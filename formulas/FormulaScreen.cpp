@@ -31,59 +31,61 @@ QRectF formulaBox(const FormulaLayout& layout) {
 
 FormulaScreen::FormulaScreen(Shell& shell, ScreenId id)
     : AppScreen(shell, id), layout_(formulaLayout(id)) {
-    const auto name = [](const char* n) { return QString::fromLatin1(n); };
-    exit_ = addExitButton(QStringLiteral("Command1"));
-    menu_ =
-        addToolbarButton(name(layout_.menu.name), QStringLiteral("メニュー"), layout_.menu.left);
-    calculate_ = addToolbarButton(name(layout_.calculate.name), calculateCaption,
-                                  layout_.calculate.left, false, 1695);
-    back_ = addToolbarButton(name(layout_.back.name), QStringLiteral("戻る"), layout_.back.left);
-    next_ = addToolbarButton(name(layout_.next.name), QStringLiteral("次へ"), layout_.next.left);
-    addToolbarRule(layout_.ruleEnd);
+    exitButton_ = addExitButton(QStringLiteral("exitButton"));
+    menuButton_ = addToolbarButton(QStringLiteral("menuButton"), QStringLiteral("メニュー"),
+                                   layout_.menuLeft);
+    calculateButton_ = addToolbarButton(QStringLiteral("calculateButton"), calculateCaption,
+                                        layout_.calculateLeft, false, 1695);
+    backButton_ =
+        addToolbarButton(QStringLiteral("backButton"), QStringLiteral("戻る"), layout_.backLeft);
+    nextButton_ =
+        addToolbarButton(QStringLiteral("nextButton"), QStringLiteral("次へ"), layout_.nextLeft);
+    addToolbarRule(layout_.ruleEnd, QStringLiteral("toolbarRule"));
 
-    picture1_ =
-        addPicture(QStringLiteral("Picture1"), QRectF(QPointF(120, 480), layout_.pictureSize));
-    picture1_->setAutoRedraw(layout_.keepsDrawing);
+    picture_ =
+        addPicture(QStringLiteral("picture"), QRectF(QPointF(120, 480), layout_.pictureSize));
+    picture_->setAutoRedraw(layout_.keepsDrawing);
     if (id == ScreenId::GregoryLeibniz)
-        picture1_->setFontName(fonts::pGothic);
+        picture_->setFontName(fonts::pGothic);
     // The system's window colour, not this screen's own background.
     const QColor boxColour = layout_.whiteFormulaBox
                                  ? QColor(Qt::white)
                                  : QGuiApplication::palette().color(QPalette::Window);
-    picture2_ = new PictureBox(picture1_, QStringLiteral("Picture2"), formulaBox(layout_),
-                               formulaResource(layout_), layout_.formulaPixels, boxColour);
-    picture2_->setPaper(Qt::white); // the formulas are black on white
-    picture1_->addShape(RectShape{QStringLiteral("Shape1"), layout_.frame, frameBlue, 2});
+    formulaPicture_ =
+        new PictureBox(picture_, QStringLiteral("formulaPicture"), formulaBox(layout_),
+                       formulaResource(layout_), layout_.formulaPixels, boxColour);
+    formulaPicture_->setPaper(Qt::white); // the formulas are black on white
+    picture_->addShape(RectShape{QStringLiteral("formulaFrame"), layout_.frame, frameBlue, 2});
 
-    menu_->onClick([this] { menuClick(); });
-    calculate_->onClick([this] { calculateClick(); });
-    back_->onClick([this] { backClick(); });
-    next_->onClick([this] { nextClick(); });
+    menuButton_->onClick([this] { goToMenu(); });
+    calculateButton_->onClick([this] { calculate(); });
+    backButton_->onClick([this] { back(); });
+    nextButton_->onClick([this] { next(); });
 }
 
-void FormulaScreen::nextClick() {
+void FormulaScreen::next() {
     beforeExplanation();
     playCue(*this, SoundCue::Button);
-    printStep(*picture1_, formulaExplanation(id()));
-    picture1_->setForeColor(0);
-    calculate_->setEnabled(true);
-    next_->setEnabled(false);
+    printStep(*picture_, formulaExplanation(id()));
+    picture_->setForeColor(0);
+    calculateButton_->setEnabled(true);
+    nextButton_->setEnabled(false);
 }
 
-void FormulaScreen::menuClick() {
+void FormulaScreen::goToMenu() {
     leave(ScreenId::MainMenu, leavingResets(id()).menu);
 }
 
-void FormulaScreen::backClick() {
+void FormulaScreen::back() {
     leave(ScreenId::FormulaMenu, leavingResets(id()).back);
 }
 
 void FormulaScreen::leave(ScreenId target, const LeavingReset& reset) {
     playCue(*this, SoundCue::Button);
     if (reset.clearsPicture)
-        picture1_->cls();
+        picture_->cls();
     shell().switchScreen(*this, target);
-    next_->setEnabled(true);
-    calculate_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    calculateButton_->setEnabled(false);
     emptyLabels(reset);
 }

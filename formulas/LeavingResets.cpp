@@ -13,8 +13,8 @@ const LeavingResets& leavingResets(ScreenId id) {
     // Menu keeps the explanation and the result for the next visit; Back mostly clears them.
     static const LeavingResets arctangent{buttonsOnly, cleared};
     static const LeavingResets rutherford{buttonsOnly, buttonsOnly}; // its surface keeps nothing
-    static const LeavingResets matsunaga1{{false, true, false}, {true, false, true}};
-    static const LeavingResets matsunaga2{buttonsOnly, buttonsOnly};
+    static const LeavingResets matsunagaPiSquared{{false, true, false}, {true, false, true}};
+    static const LeavingResets matsunagaPi{buttonsOnly, buttonsOnly};
     static const LeavingResets laterSeries{{false, true, false}, {true, true, false}};
     switch (id) {
     case ScreenId::Machin:
@@ -25,9 +25,9 @@ const LeavingResets& leavingResets(ScreenId id) {
     case ScreenId::Rutherford:
         return rutherford;
     case ScreenId::MatsunagaPiSquared:
-        return matsunaga1;
+        return matsunagaPiSquared;
     case ScreenId::MatsunagaPi:
-        return matsunaga2;
+        return matsunagaPi;
     case ScreenId::Wallis:
     case ScreenId::GregoryLeibniz:
     case ScreenId::Euler:

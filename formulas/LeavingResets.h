@@ -6,9 +6,9 @@
 // enabled and Calculate disabled once the screen is hidden, so each visit allows one
 // explanation and one calculation.
 struct LeavingReset {
-    bool clearsPicture;   // Picture1 is cleared before the switch
-    bool emptiesHint;     // Label1, series screens
-    bool emptiesProgress; // Label2, series screens
+    bool clearsPicture;   // the picture is cleared before the switch
+    bool emptiesHint;     // the hint label, series screens
+    bool emptiesProgress; // the progress label, series screens
 };
 
 struct LeavingResets {

@@ -25,47 +25,47 @@ Label* addSeriesLabel(PictureSurface& surface, const QString& name, const QRectF
 
 SeriesScreen::SeriesScreen(Shell& shell, ScreenId id)
     : FormulaScreen(shell, id), settings_(seriesRunSettings(id)) {
-    stop_ =
-        addToolbarButton(QStringLiteral("Command6"), QStringLiteral("中止"), *layout().stopLeft);
+    stopButton_ =
+        addToolbarButton(QStringLiteral("stopButton"), QStringLiteral("中止"), *layout().stopLeft);
     const SeriesLabelsLayout& labels = *layout().labels;
-    value_ = addSeriesLabel(picture1(), QStringLiteral("Label3"), labels.value,
-                            bgrColor(0x000000FF), labels.valueFontSize);
-    progress_ =
-        addSeriesLabel(picture1(), QStringLiteral("Label2"), labels.progress, Qt::black, 12);
-    hint_ =
-        addSeriesLabel(picture1(), QStringLiteral("Label1"), labels.hint, bgrColor(0x00FF0000), 12);
-    stop_->onClick([this] { stopClick(); });
+    valueLabel_ = addSeriesLabel(picture(), QStringLiteral("valueLabel"), labels.value,
+                                 bgrColor(0x000000FF), labels.valueFontSize);
+    progressLabel_ =
+        addSeriesLabel(picture(), QStringLiteral("progressLabel"), labels.progress, Qt::black, 12);
+    hintLabel_ = addSeriesLabel(picture(), QStringLiteral("hintLabel"), labels.hint,
+                                bgrColor(0x00FF0000), 12);
+    stopButton_->onClick([this] { stop(); });
 }
 
 void SeriesScreen::activate() {
-    stop_->setEnabled(false);
-    picture1().cls();
-    hint_->setCaption({});
-    progress_->setCaption({});
-    value_->setCaption({});
+    stopButton_->setEnabled(false);
+    picture().cls();
+    hintLabel_->setCaption({});
+    progressLabel_->setCaption({});
+    valueLabel_->setCaption({});
 }
 
 void SeriesScreen::beforeExplanation() {
     if (!settings_.nextEmptiesLabels)
         return;
-    picture1().cls();
-    progress_->setCaption({});
-    value_->setCaption({});
+    picture().cls();
+    progressLabel_->setCaption({});
+    valueLabel_->setCaption({});
 }
 
 void SeriesScreen::emptyLabels(const LeavingReset& reset) {
     if (reset.emptiesHint)
-        hint_->setCaption({});
+        hintLabel_->setCaption({});
     if (reset.emptiesProgress)
-        progress_->setCaption({});
+        progressLabel_->setCaption({});
 }
 
-void SeriesScreen::calculateClick() {
+void SeriesScreen::calculate() {
     if (settings_.lock == RunLock::BeforeDialog) {
         stopFlag_ = 0;
         lockForRun();
     } else if (settings_.lock == RunLock::AfterEntry) {
-        stop_->setEnabled(true);
+        stopButton_->setEnabled(true);
         calculateButton().setEnabled(false);
     }
     playCue(*this, SoundCue::Button);
@@ -75,13 +75,13 @@ void SeriesScreen::calculateClick() {
         for (CommandButton* b : {&exitButton(), &calculateButton(), &menuButton(), &backButton()})
             b->setEnabled(true);
         nextButton().setEnabled(settings_.emptyEntryEnablesNext);
-        stop_->setEnabled(false);
+        stopButton_->setEnabled(false);
         return;
     }
     if (settings_.lock == RunLock::AfterEntry)
         lockForRun();
     setMousePointer(hourglass);
-    hint_->setCaption(runHint);
+    hintLabel_->setCaption(runHint);
     const std::unique_ptr<Series> series = makeSeries(id(), *n);
     loop(*series, *n);
     endRun(*series);
@@ -95,9 +95,9 @@ std::optional<double> SeriesScreen::askCount() {
     const std::optional<double> count = numtext::toNumber(entry);
     if (!count || *count >= 2)
         return count;
-    picture1().printLine();
+    picture().printLine();
     services().beep();
-    picture1().printLine(settings_.notice);
+    picture().printLine(settings_.notice);
     return settings_.defaultCount;
 }
 
@@ -105,7 +105,7 @@ void SeriesScreen::lockForRun() {
     for (CommandButton* b :
          {&exitButton(), &calculateButton(), &menuButton(), &backButton(), &nextButton()})
         b->setEnabled(false);
-    stop_->setEnabled(true);
+    stopButton_->setEnabled(true);
 }
 
 // One step at a time, with one event pump before each, so that Stop is seen at the start of
@@ -120,7 +120,7 @@ void SeriesScreen::loop(Series& series, double n) {
             if (settings_.clearsStopWhenSeen)
                 stopFlag_ = 0;
             if (settings_.emptiesHintWhenStopped)
-                hint_->setCaption({});
+                hintLabel_->setCaption({});
             return;
         }
         if (settings_.progressAt == ProgressMoment::AfterStopTest)
@@ -134,31 +134,31 @@ void SeriesScreen::loop(Series& series, double n) {
 
 void SeriesScreen::endRun(const Series& series) {
     playCue(*this, SoundCue::Finish);
-    picture1().printLine();
-    picture1().printLine();
+    picture().printLine();
+    picture().printLine();
     showValue(series);
-    hint_->setCaption({});
+    hintLabel_->setCaption({});
     for (CommandButton* b : {&exitButton(), &menuButton(), &backButton(), &nextButton()})
         b->setEnabled(true);
     calculateButton().setEnabled(false);
-    stop_->setEnabled(false);
+    stopButton_->setEnabled(false);
     setMousePointer(0);
 }
 
-void SeriesScreen::stopClick() {
-    stop_->setEnabled(false);
-    hint_->setCaption({});
+void SeriesScreen::stop() {
+    stopButton_->setEnabled(false);
+    hintLabel_->setCaption({});
     stopFlag_ = 1;
     playCue(*this, SoundCue::Button);
 }
 
 void SeriesScreen::showProgress(const Series& series, std::int64_t k, double n) {
-    progress_->setCaption(numtext::str(series.progress(k)) + QStringLiteral(" / ") +
-                          numtext::str(n));
+    progressLabel_->setCaption(numtext::str(series.progress(k)) + QStringLiteral(" / ") +
+                               numtext::str(n));
 }
 
 void SeriesScreen::showValue(const Series& series) {
     const double value = series.value();
-    value_->setCaption(valuePrefix +
-                       (settings_.plainValue ? numtext::plain(value) : numtext::str(value)));
+    valueLabel_->setCaption(valuePrefix +
+                            (settings_.plainValue ? numtext::plain(value) : numtext::str(value)));
 }

@@ -22,8 +22,8 @@ public:
     std::int16_t stopFlag() const { return stopFlag_; }
 
 private:
-    void calculateClick() override;
-    void stopClick();
+    void calculate() override;
+    void stop();
     void beforeExplanation() override;
     void emptyLabels(const LeavingReset& reset) override;
 
@@ -38,9 +38,9 @@ private:
     void showValue(const Series& series);
 
     const SeriesRunSettings& settings_;
-    CommandButton* stop_;
-    Label* value_;    // Label3
-    Label* progress_; // Label2
-    Label* hint_;     // Label1
+    CommandButton* stopButton_;
+    Label* valueLabel_;    // the running value of π
+    Label* progressLabel_; // "k / n"
+    Label* hintLabel_;     // how to stop the run, while it runs
     std::int16_t stopFlag_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "formulas/FormulaScreen.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "platform/PictureSurface.h"
 #include "support/FakeServices.h"
 #include "support/Printers.h"
@@ -10,6 +11,22 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The ten formula screens, Machin's to Euler's.
+inline std::vector<ScreenId> formulaScreens() {
+    std::vector<ScreenId> ids;
+    for (int n = screenNumber(ScreenId::Machin); n <= screenNumber(ScreenId::Euler); ++n)
+        ids.push_back(screenAt(n));
+    return ids;
+}
+
+// A screen's name for traces and test names: "MatsunagaPiSquared".
+inline std::string screenName(ScreenId id) {
+    return screenDesign(id).name.toStdString();
+}
 
 // A fresh program with fake services, and the ways into a formula screen that a student has.
 class FormulaScreenTest : public testing::Test {

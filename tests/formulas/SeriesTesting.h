@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-// What the labels of a series screen show: the progress (Label2) and the value (Label3).
+// What the labels of a series screen show: the progress and the value.
 struct Shown {
     QString progress;
     QString value;
@@ -35,12 +35,12 @@ protected:
 
     SeriesScreen& ready(ScreenId id) {
         auto& screen = dynamic_cast<SeriesScreen&>(open(id));
-        button(screen, "Command5").click();
+        button(screen, "nextButton").click();
         return screen;
     }
 
     static Shown shown(Screen& screen) {
-        return {label(screen, "Label2").caption(), label(screen, "Label3").caption()};
+        return {label(screen, "progressLabel").caption(), label(screen, "valueLabel").caption()};
     }
 
     // Presses Calculate and answers the dialog with `entry` (std::nullopt: Cancel); `atPump`
@@ -55,7 +55,7 @@ protected:
                 atPump(k);
         };
         const int pumpsBefore = services.pumps();
-        button(screen, "Command2").click();
+        button(screen, "calculateButton").click();
         services.onPump = {};
         EXPECT_EQ(services.pumps() - pumpsBefore, static_cast<int>(run.atPumps.size()));
         run.final = shown(screen);
@@ -65,12 +65,12 @@ protected:
     // The enabled buttons of a series screen by role, in toolbar order.
     static QString enabledButtons(Screen& screen) {
         QStringList names;
-        for (auto [name, role] : {std::pair{"Command1", "Exit"},
-                                  {"Command3", "Menu"},
-                                  {"Command2", "Calculate"},
-                                  {"Command6", "Stop"},
-                                  {"Command4", "Back"},
-                                  {"Command5", "Next"}})
+        for (auto [name, role] : {std::pair{"exitButton", "Exit"},
+                                  {"menuButton", "Menu"},
+                                  {"calculateButton", "Calculate"},
+                                  {"stopButton", "Stop"},
+                                  {"backButton", "Back"},
+                                  {"nextButton", "Next"}})
             if (button(screen, name).isEnabled())
                 names << QString::fromLatin1(role);
         return names.join(u' ');

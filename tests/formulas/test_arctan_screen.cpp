@@ -22,19 +22,19 @@ void PrintTo(const Buttons& b, std::ostream* os) {
 
 class ArctanScreenTest : public FormulaScreenTest {
 protected:
-    // Vega's screen; its buttons are Command1 Exit, Command3 Menu, Command2 Calculate,
-    // Command4 Back, Command5 Next.
     Buttons buttons(Screen& s) {
-        const bool others = button(s, "Command1").isEnabled() &&
-                            button(s, "Command3").isEnabled() && button(s, "Command4").isEnabled();
-        return {button(s, "Command5").isEnabled(), button(s, "Command2").isEnabled(), others};
+        const bool others = button(s, "exitButton").isEnabled() &&
+                            button(s, "menuButton").isEnabled() &&
+                            button(s, "backButton").isEnabled();
+        return {button(s, "nextButton").isEnabled(), button(s, "calculateButton").isEnabled(),
+                others};
     }
 };
 
 TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
     FormulaScreen& vega = open(ScreenId::Vega);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
-    button(vega, "Command5").click();
+    button(vega, "nextButton").click();
     EXPECT_EQ(buttons(vega), (Buttons{false, true, true}));
 
     // The pointer is the hourglass while the chime starts, before the value is computed.
@@ -45,12 +45,12 @@ TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
         record(owner, file);
     };
     services.clearLog();
-    button(vega, "Command2").click();
+    button(vega, "calculateButton").click();
 
     EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Vega Finish")});
     EXPECT_EQ(pointerAtChime, 13);
     EXPECT_EQ(vega.mousePointer(), 0);
-    const auto& lines = vega.picture1().printedLines();
+    const auto& lines = vega.picture().printedLines();
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[10].at(0).colour, 2); // the click hint, last line of the explanation
     EXPECT_TRUE(lines[11].empty());
@@ -61,61 +61,61 @@ TEST_F(ArctanScreenTest, CalculatePrintsPiInLightRedAfterTwoBlankLines) {
 
 TEST_F(ArctanScreenTest, MenuKeepsTheResultForTheNextVisitAndNextPrintsAfresh) {
     FormulaScreen& vega = open(ScreenId::Vega);
-    button(vega, "Command5").click();
-    button(vega, "Command2").click();
-    const QStringList shown = printedTexts(vega.picture1());
+    button(vega, "nextButton").click();
+    button(vega, "calculateButton").click();
+    const QStringList shown = printedTexts(vega.picture());
 
-    button(vega, "Command3").click(); // Menu
+    button(vega, "menuButton").click();
     EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
     open(ScreenId::Vega);
-    EXPECT_EQ(printedTexts(vega.picture1()), shown);
-    EXPECT_GT(inkPixels(vega.picture1()), 0);
+    EXPECT_EQ(printedTexts(vega.picture()), shown);
+    EXPECT_GT(inkPixels(vega.picture()), 0);
 
-    button(vega, "Command5").click();
-    EXPECT_EQ(vega.picture1().printedLines().size(), 11u);
+    button(vega, "nextButton").click();
+    EXPECT_EQ(vega.picture().printedLines().size(), 11u);
     EXPECT_EQ(buttons(vega), (Buttons{false, true, true}));
 }
 
 TEST_F(ArctanScreenTest, BackClearsTheSurface) {
     FormulaScreen& vega = open(ScreenId::Vega);
-    button(vega, "Command5").click();
-    button(vega, "Command2").click();
+    button(vega, "nextButton").click();
+    button(vega, "calculateButton").click();
     services.clearLog();
 
-    button(vega, "Command4").click(); // Back
+    button(vega, "backButton").click();
     EXPECT_EQ(services.cues(), QStringList{QStringLiteral("Vega Button")});
     EXPECT_EQ(screens.current()->id(), ScreenId::FormulaMenu);
     EXPECT_EQ(buttons(vega), (Buttons{true, false, true}));
     open(ScreenId::Vega);
-    EXPECT_TRUE(vega.picture1().printedLines().empty());
-    EXPECT_EQ(inkPixels(vega.picture1()), 0);
+    EXPECT_TRUE(vega.picture().printedLines().empty());
+    EXPECT_EQ(inkPixels(vega.picture()), 0);
 }
 
 // Rutherford's surface keeps nothing, so even Menu brings the student back to a blank one.
 TEST_F(ArctanScreenTest, RutherfordComesBackBlankAfterMenu) {
     FormulaScreen& rutherford = open(ScreenId::Rutherford);
-    button(rutherford, "Command5").click();
-    button(rutherford, "Command2").click();
-    ASSERT_FALSE(rutherford.picture1().printedLines().empty());
+    button(rutherford, "nextButton").click();
+    button(rutherford, "calculateButton").click();
+    ASSERT_FALSE(rutherford.picture().printedLines().empty());
 
-    button(rutherford, "Command3").click();
+    button(rutherford, "menuButton").click();
     open(ScreenId::Rutherford);
-    EXPECT_TRUE(rutherford.picture1().printedLines().empty());
-    EXPECT_EQ(inkPixels(rutherford.picture1()), 0);
+    EXPECT_TRUE(rutherford.picture().printedLines().empty());
+    EXPECT_EQ(inkPixels(rutherford.picture()), 0);
     EXPECT_EQ(buttons(rutherford), (Buttons{true, false, true}));
 }
 
-// Machin's screen names its buttons differently: Command4 is Next, Command5 Calculate.
-TEST_F(ArctanScreenTest, MachinCalculatesWithItsOwnButton) {
+// Machin's screen, the narrowest, has a toolbar of its own; its buttons work like the others'.
+TEST_F(ArctanScreenTest, MachinCalculatesOnceAndMenuPutsItsButtonsBack) {
     FormulaScreen& machin = open(ScreenId::Machin);
-    button(machin, "Command4").click();
-    button(machin, "Command5").click();
-    EXPECT_EQ(printedTexts(machin.picture1()).last(), resultLine);
-    EXPECT_FALSE(button(machin, "Command5").isEnabled());
+    button(machin, "nextButton").click();
+    button(machin, "calculateButton").click();
+    EXPECT_EQ(printedTexts(machin.picture()).last(), resultLine);
+    EXPECT_FALSE(button(machin, "calculateButton").isEnabled());
 
-    button(machin, "Command2").click(); // Menu
+    button(machin, "menuButton").click();
     EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu);
-    EXPECT_TRUE(button(machin, "Command4").isEnabled());
-    EXPECT_FALSE(button(machin, "Command5").isEnabled());
+    EXPECT_TRUE(button(machin, "nextButton").isEnabled());
+    EXPECT_FALSE(button(machin, "calculateButton").isEnabled());
 }

@@ -37,7 +37,7 @@ int leadingIdeographicSpaces(const QString& text) {
 
 TEST_F(FormulaScreenTest, MachinExplanationIsPrintedInItsColoursAndEnablesCalculate) {
     FormulaScreen& machin = open(ScreenId::Machin);
-    button(machin, "Command4").click();
+    button(machin, "nextButton").click();
 
     std::vector<PrintedLine> expected = sixBlankLines();
     expected.push_back(line(machinOpening, 0));
@@ -45,16 +45,16 @@ TEST_F(FormulaScreenTest, MachinExplanationIsPrintedInItsColoursAndEnablesCalcul
     expected.push_back(line(machinInvitation, 0));
     expected.push_back({});
     expected.push_back(line(machinClickHint, 2));
-    EXPECT_EQ(machin.picture1().printedLines(), expected);
-    EXPECT_EQ(machin.picture1().foreColor(), 0);
-    EXPECT_FALSE(button(machin, "Command4").isEnabled()); // Next
-    EXPECT_TRUE(button(machin, "Command5").isEnabled());  // Calculate
+    EXPECT_EQ(machin.picture().printedLines(), expected);
+    EXPECT_EQ(machin.picture().foreColor(), 0);
+    EXPECT_FALSE(button(machin, "nextButton").isEnabled());
+    EXPECT_TRUE(button(machin, "calculateButton").isEnabled());
     EXPECT_EQ(services.cues().last(), QStringLiteral("Machin Button"));
 }
 
 TEST_F(FormulaScreenTest, SeriesExplanationAddsTheBlueLineToCompareWith) {
     FormulaScreen& matsunaga = open(ScreenId::MatsunagaPiSquared);
-    button(matsunaga, "Command5").click();
+    button(matsunaga, "nextButton").click();
 
     std::vector<PrintedLine> expected = sixBlankLines();
     expected.push_back(line(matsunagaOpening, 0));
@@ -64,20 +64,19 @@ TEST_F(FormulaScreenTest, SeriesExplanationAddsTheBlueLineToCompareWith) {
     expected.push_back(line(compareLine, 1));
     expected.push_back({});
     expected.push_back(line(clickHint, 2));
-    EXPECT_EQ(matsunaga.picture1().printedLines(), expected);
-    EXPECT_EQ(matsunaga.picture1().foreColor(), 0);
-    EXPECT_FALSE(button(matsunaga, "Command5").isEnabled()); // Next
-    EXPECT_TRUE(button(matsunaga, "Command2").isEnabled());  // Calculate
+    EXPECT_EQ(matsunaga.picture().printedLines(), expected);
+    EXPECT_EQ(matsunaga.picture().foreColor(), 0);
+    EXPECT_FALSE(button(matsunaga, "nextButton").isEnabled());
+    EXPECT_TRUE(button(matsunaga, "calculateButton").isEnabled());
 }
 
 // Machin's lines stand one ideographic space further in than every other screen's.
 TEST_F(FormulaScreenTest, ExplanationIndentationOnEveryScreen) {
-    for (int number = 8; number <= 17; ++number) {
-        const ScreenId id = screenAt(number);
-        SCOPED_TRACE(number);
+    for (ScreenId id : formulaScreens()) {
+        SCOPED_TRACE(screenName(id));
         FormulaScreen& screen = open(id);
-        button(screen, screen.layout().next.name).click();
-        const QStringList lines = printedTexts(screen.picture1());
+        button(screen, "nextButton").click();
+        const QStringList lines = printedTexts(screen.picture());
         QList<int> indents;
         for (const QString& text : lines.mid(6))
             if (!text.isEmpty())

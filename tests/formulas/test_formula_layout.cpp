@@ -1,5 +1,5 @@
 // What a formula screen shows fits where it is shown: the explanation and the result inside
-// Picture1 (above the series labels), the formula inside its box and the box inside its blue
+// the picture (above the series labels), the formula inside its box and the box inside its blue
 // frame, and the labels' longest texts inside the labels.
 #include "FormulaTesting.h"
 #include "platform/Controls.h"
@@ -51,18 +51,18 @@ double textWidth(const Label& label, const QString& text) {
 // below 2.
 TEST_F(FormulaScreenTest, ExplanationAndResultFitTheSurface) {
     services.inputAnswers.assign(5, QStringLiteral("1"));
-    for (int number = 8; number <= 17; ++number) {
-        SCOPED_TRACE(number);
-        FormulaScreen& screen = open(screenAt(number));
-        button(screen, screen.layout().next.name).click();
+    for (ScreenId id : formulaScreens()) {
+        SCOPED_TRACE(screenName(id));
+        FormulaScreen& screen = open(id);
+        button(screen, "nextButton").click();
         const bool series = screen.layout().kind == FormulaKind::Series;
         if (series)
-            services.onPump = [&](int) { button(screen, "Command6").click(); };
-        button(screen, screen.layout().calculate.name).click();
+            services.onPump = [&](int) { button(screen, "stopButton").click(); };
+        button(screen, "calculateButton").click();
         // Explanation and result, or explanation, notice and the end of a run.
-        EXPECT_EQ(screen.picture1().printedLines().size(), series ? 17u : 14u);
-        const Extent extent = printedExtent(screen.picture1());
-        const QSize inner = screen.picture1().innerSize();
+        EXPECT_EQ(screen.picture().printedLines().size(), series ? 17u : 14u);
+        const Extent extent = printedExtent(screen.picture());
+        const QSize inner = screen.picture().innerSize();
         EXPECT_LE(extent.width, inner.width());
         double bottom = inner.height();
         if (screen.layout().labels)
@@ -72,15 +72,15 @@ TEST_F(FormulaScreenTest, ExplanationAndResultFitTheSurface) {
 }
 
 TEST_F(FormulaScreenTest, FormulaSitsInsideItsFrameInsideTheSurface) {
-    for (int number = 8; number <= 17; ++number) {
-        SCOPED_TRACE(number);
-        FormulaScreen& screen = open(screenAt(number));
+    for (ScreenId id : formulaScreens()) {
+        SCOPED_TRACE(screenName(id));
+        FormulaScreen& screen = open(id);
         const FormulaLayout& layout = screen.layout();
-        const QRectF inner(QPointF(0, 0), QSizeF(screen.picture1().innerSize()));
+        const QRectF inner(QPointF(0, 0), QSizeF(screen.picture().innerSize()));
         const QRectF frame = twipsToPixels(layout.frame);
-        const PictureBox& picture = screen.picture2();
+        const PictureBox& picture = screen.formulaPicture();
         const QRectF box =
-            QRectF(picture.geometry()).translated(-QPointF(screen.picture1().innerOrigin()));
+            QRectF(picture.geometry()).translated(-QPointF(screen.picture().innerOrigin()));
         EXPECT_EQ(box.topLeft(), twipsToPixels(layout.formulaBox).topLeft());
         EXPECT_TRUE(inner.contains(frame));
         EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(box)); // inside the 2-pixel outline
@@ -88,22 +88,22 @@ TEST_F(FormulaScreenTest, FormulaSitsInsideItsFrameInsideTheSurface) {
         EXPECT_LE(picture.pictureSize().height(), box.height());
         EXPECT_EQ(picture.resource(),
                   QStringLiteral(":/assets/formulas/%1.svg").arg(QLatin1String(layout.formula)));
-        ASSERT_EQ(screen.picture1().shapes().rects().size(), 1u);
-        EXPECT_EQ(screen.picture1().shapes().rects()[0].colour, QColor(0, 0, 255));
+        ASSERT_EQ(screen.picture().shapes().rects().size(), 1u);
+        EXPECT_EQ(screen.picture().shapes().rects()[0].colour, QColor(0, 0, 255));
     }
 }
 
 TEST_F(FormulaScreenTest, SeriesLabelsHoldTheirLongestTexts) {
     for (ScreenId id : {ScreenId::MatsunagaPiSquared, ScreenId::MatsunagaPi, ScreenId::Wallis,
                         ScreenId::GregoryLeibniz, ScreenId::Euler}) {
-        SCOPED_TRACE(screenNumber(id));
+        SCOPED_TRACE(screenName(id));
         FormulaScreen& screen = open(id);
-        EXPECT_LE(textWidth(label(screen, "Label1"),
+        EXPECT_LE(textWidth(label(screen, "hintLabel"),
                             QStringLiteral("［中止］をクリックすると止まります．．．")),
-                  label(screen, "Label1").width());
-        EXPECT_LE(textWidth(label(screen, "Label2"), QStringLiteral(" 10000 /  10000")),
-                  label(screen, "Label2").width());
-        EXPECT_LE(textWidth(label(screen, "Label3"), QStringLiteral("π＝ 3.14159265358979")),
-                  label(screen, "Label3").width());
+                  label(screen, "hintLabel").width());
+        EXPECT_LE(textWidth(label(screen, "progressLabel"), QStringLiteral(" 10000 /  10000")),
+                  label(screen, "progressLabel").width());
+        EXPECT_LE(textWidth(label(screen, "valueLabel"), QStringLiteral("π＝ 3.14159265358979")),
+                  label(screen, "valueLabel").width());
     }
 }

@@ -30,7 +30,7 @@ int darkPixels(const QImage& image, const QRect& area) {
 
 TEST_F(FormulaScreenTest, PictureIsBlackOnWhiteWithTheWindowColourInTheMargin) {
     FormulaScreen& matsunaga = open(ScreenId::MatsunagaPiSquared); // a box in the window's colour
-    PictureBox& box = matsunaga.picture2();
+    PictureBox& box = matsunaga.formulaPicture();
     const QImage image = render(box, 1);
     const QRect picture(QPoint(0, 0), box.pictureSize().toSize());
     ASSERT_LT(picture.width(), box.width());
@@ -43,7 +43,7 @@ TEST_F(FormulaScreenTest, PictureIsBlackOnWhiteWithTheWindowColourInTheMargin) {
 }
 
 TEST_F(FormulaScreenTest, PictureIsDrawnAtTheDisplaysResolution) {
-    PictureBox& box = open(ScreenId::Machin).picture2();
+    PictureBox& box = open(ScreenId::Machin).formulaPicture();
     const QImage sharp = render(box, 2);
     // A picture enlarged from one drawn at a pixel per logical pixel would repeat each pixel
     // in a 2 × 2 block (or blur it); strokes drawn at the finer resolution break the blocks.

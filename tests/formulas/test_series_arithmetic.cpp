@@ -28,7 +28,7 @@ TEST(SeriesArithmetic, FactorsBeyondThirtyTwoBitsStayExact) {
 
 TEST(SeriesArithmetic, MatsunagaTermsFadeToZeroAndTheValueSettles) {
     for (bool second : {false, true}) {
-        SCOPED_TRACE(second ? "Matsunaga 2" : "Matsunaga 1");
+        SCOPED_TRACE(second ? "Matsunaga π" : "Matsunaga π²");
         std::unique_ptr<Series> series;
         if (second)
             series = std::make_unique<MatsunagaPiSeries>(3000);

@@ -10,12 +10,12 @@ TEST_F(SeriesRunTest, NextAfterARunEmptiesTheLabelsOnlyOnMatsunagasScreens) {
                                {ScreenId::Wallis, false},
                                {ScreenId::GregoryLeibniz, false},
                                {ScreenId::Euler, false}}) {
-        SCOPED_TRACE(screenNumber(id));
+        SCOPED_TRACE(screenName(id));
         SeriesScreen& screen = ready(id);
         const Run run = calculate(screen, QStringLiteral("4"));
-        button(screen, "Command5").click();
+        button(screen, "nextButton").click();
         EXPECT_EQ(shown(screen), empties ? Shown{} : run.final);
-        EXPECT_EQ(screen.picture1().printedLines().size(), 13u);
+        EXPECT_EQ(screen.picture().printedLines().size(), 13u);
         EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Calculate Back"));
     }
 }
@@ -24,11 +24,11 @@ class SeriesArrivalTest : public SeriesRunTest,
                           public testing::WithParamInterface<std::pair<ScreenId, const char*>> {};
 
 TEST_P(SeriesArrivalTest, ReturningShowsAFreshScreen) {
-    const auto [id, leaveBy] = GetParam(); // Command3 Menu, Command4 Back
+    const auto [id, leaveBy] = GetParam(); // Menu or Back
     SeriesScreen& screen = ready(id);
     calculate(screen, QStringLiteral("4"), [&](int k) {
         if (k == 2)
-            button(screen, "Command6").click(); // leaves the stop flag set on some screens
+            button(screen, "stopButton").click(); // leaves the stop flag set on some screens
     });
     ASSERT_NE(shown(screen), Shown{});
 
@@ -36,19 +36,19 @@ TEST_P(SeriesArrivalTest, ReturningShowsAFreshScreen) {
     EXPECT_NE(screens.current(), &screen);
     EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
     open(id);
-    EXPECT_TRUE(screen.picture1().printedLines().empty());
-    EXPECT_EQ(inkPixels(screen.picture1()), 0);
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    EXPECT_TRUE(screen.picture().printedLines().empty());
+    EXPECT_EQ(inkPixels(screen.picture()), 0);
+    for (const char* name : {"hintLabel", "progressLabel", "valueLabel"})
         EXPECT_EQ(label(screen, name).caption(), QString()) << name;
     EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
 
-    button(screen, "Command5").click();
+    button(screen, "nextButton").click();
     EXPECT_EQ(calculate(screen, QStringLiteral("2")).final.progress, QStringLiteral(" 2 /  2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndBack, SeriesArrivalTest,
-                         testing::Values(std::pair{ScreenId::MatsunagaPiSquared, "Command3"},
-                                         std::pair{ScreenId::MatsunagaPiSquared, "Command4"},
-                                         std::pair{ScreenId::MatsunagaPi, "Command4"},
-                                         std::pair{ScreenId::Wallis, "Command3"},
-                                         std::pair{ScreenId::Euler, "Command4"}));
+                         testing::Values(std::pair{ScreenId::MatsunagaPiSquared, "menuButton"},
+                                         std::pair{ScreenId::MatsunagaPiSquared, "backButton"},
+                                         std::pair{ScreenId::MatsunagaPi, "backButton"},
+                                         std::pair{ScreenId::Wallis, "menuButton"},
+                                         std::pair{ScreenId::Euler, "backButton"}));

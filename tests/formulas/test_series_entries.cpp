@@ -53,12 +53,12 @@ TEST_P(SeriesEntryTest, EachKindOfEntry) {
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.text ? entry.text->toStdString() : std::string("Cancel"));
         services.clearLog();
-        const QStringList before = printedTexts(screen.picture1());
+        const QStringList before = printedTexts(screen.picture());
         bool locked = true;
         const Run run = calculate(screen, entry.text, [&](int) {
             locked = locked && enabledButtons(screen) == QStringLiteral("Stop") &&
                      screen.mousePointer() == 13 &&
-                     label(screen, "Label1").caption() ==
+                     label(screen, "hintLabel").caption() ==
                          QStringLiteral("［中止］をクリックすると止まります．．．");
         });
 
@@ -73,7 +73,7 @@ TEST_P(SeriesEntryTest, EachKindOfEntry) {
             EXPECT_TRUE(run.atPumps.empty());
             EXPECT_EQ(services.cues(), QStringList{name + QStringLiteral(" Button")});
             EXPECT_EQ(services.beeps(), 0);
-            EXPECT_EQ(printedTexts(screen.picture1()), before);
+            EXPECT_EQ(printedTexts(screen.picture()), before);
             EXPECT_EQ(enabledButtons(screen), param.afterRejection);
             continue;
         }
@@ -88,12 +88,12 @@ TEST_P(SeriesEntryTest, EachKindOfEntry) {
         if (replaced)
             expected << QString() << param.notice;
         expected << QString() << QString(); // the end of every run
-        EXPECT_EQ(printedTexts(screen.picture1()), expected);
+        EXPECT_EQ(printedTexts(screen.picture()), expected);
         EXPECT_EQ(services.cues(), (QStringList{name + QStringLiteral(" Button"),
                                                 name + QStringLiteral(" Finish")}));
         EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
         EXPECT_EQ(screen.mousePointer(), 0);
-        button(screen, "Command5").click(); // Next: the explanation again, Calculate enabled
+        button(screen, "nextButton").click(); // Next: the explanation again, Calculate enabled
     }
 }
 
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("かけ算させる数字の数の入力"), QStringLiteral("10000"),
             QStringLiteral("　　　　分母・分子、それぞれ１００００個の数字をかけ算します。"),
             QStringLiteral("Exit Menu Calculate Back")}),
-    [](const auto& p) { return "Form" + std::to_string(screenNumber(p.param.id)); });
+    [](const auto& p) { return screenName(p.param.id); });

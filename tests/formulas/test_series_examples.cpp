@@ -70,8 +70,7 @@ const std::vector<Example> examples{
 
 TEST_F(SeriesRunTest, WorkedExamplesShowTheirProgressAndValues) {
     for (const Example& example : examples) {
-        SCOPED_TRACE(testing::Message()
-                     << "Form" << screenNumber(example.screen) << " n = " << example.entry);
+        SCOPED_TRACE(testing::Message() << screenName(example.screen) << " n = " << example.entry);
         SeriesScreen& screen = ready(example.screen);
         const Run run = calculate(screen, QString::fromUtf8(example.entry));
         const std::vector<Shown> steps = run.steps();
@@ -79,7 +78,7 @@ TEST_F(SeriesRunTest, WorkedExamplesShowTheirProgressAndValues) {
         const std::vector<Shown> tail(steps.end() - static_cast<long>(example.last.size()),
                                       steps.end());
         EXPECT_EQ(tail, example.last);
-        EXPECT_EQ(label(screen, "Label1").caption(), QString());
+        EXPECT_EQ(label(screen, "hintLabel").caption(), QString());
         EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
     }
 }
@@ -94,10 +93,10 @@ TEST_F(SeriesRunTest, StoppedBeforeTheFirstStepShowsTheStartingValue) {
         {ScreenId::Euler, QStringLiteral("π＝0")},
     };
     for (const auto& [id, value] : starts) {
-        SCOPED_TRACE(screenNumber(id));
+        SCOPED_TRACE(screenName(id));
         SeriesScreen& screen = ready(id);
         const Run run = calculate(screen, QStringLiteral("10"),
-                                  [&](int) { button(screen, "Command6").click(); });
+                                  [&](int) { button(screen, "stopButton").click(); });
         EXPECT_EQ(run.atPumps.size(), 1u);
         EXPECT_EQ(run.final.value, value);
     }

@@ -7,7 +7,7 @@ namespace {
 
 struct StopCase {
     ScreenId id;
-    bool progressShowsUncomputedStep; // Matsunaga 1 shows the step's number before the test
+    bool progressShowsUncomputedStep; // Matsunaga's π² series shows the step's number first
     std::int16_t flagAfter;           // cleared when seen, or kept until the next run
 };
 
@@ -23,7 +23,7 @@ TEST_P(SeriesStopTest, StopEndsTheRunAtTheNextStep) {
     services.clearLog();
     const Run run = calculate(screen, QStringLiteral("40"), [&](int k) {
         if (k == stopAt)
-            button(screen, "Command6").click();
+            button(screen, "stopButton").click();
     });
 
     ASSERT_EQ(run.atPumps.size(), static_cast<std::size_t>(stopAt));
@@ -34,15 +34,15 @@ TEST_P(SeriesStopTest, StopEndsTheRunAtTheNextStep) {
         EXPECT_EQ(run.final.progress, QStringLiteral(" 4 /  40"));
     else
         EXPECT_EQ(run.final.progress, afterStep2.progress);
-    EXPECT_EQ(label(screen, "Label1").caption(), QString());
+    EXPECT_EQ(label(screen, "hintLabel").caption(), QString());
     EXPECT_EQ(services.cues().mid(1),
               (QStringList{name + QStringLiteral(" Button"), name + QStringLiteral(" Finish")}));
     EXPECT_EQ(screen.stopFlag(), param.flagAfter);
     EXPECT_EQ(enabledButtons(screen), QStringLiteral("Exit Menu Back Next"));
-    EXPECT_EQ(printedTexts(screen.picture1()).mid(13), (QStringList{QString(), QString()}));
+    EXPECT_EQ(printedTexts(screen.picture()).mid(13), (QStringList{QString(), QString()}));
 
     // The next run goes to its end whatever the flag was left at.
-    button(screen, "Command5").click();
+    button(screen, "nextButton").click();
     const Run next = calculate(screen, QStringLiteral("3"));
     EXPECT_EQ(next.final.progress, QStringLiteral(" 3 /  3"));
     EXPECT_EQ(screen.stopFlag(), 0);
@@ -54,16 +54,14 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, SeriesStopTest,
                                          StopCase{ScreenId::Wallis, false, 1},
                                          StopCase{ScreenId::GregoryLeibniz, false, 1},
                                          StopCase{ScreenId::Euler, false, 1}),
-                         [](const auto& p) {
-                             return "Form" + std::to_string(screenNumber(p.param.id));
-                         });
+                         [](const auto& p) { return screenName(p.param.id); });
 
 // However large the count, each step pumps once, so Stop always gets through.
 TEST_F(SeriesRunTest, HugeCountRunsUntilStopped) {
     SeriesScreen& euler = ready(ScreenId::Euler);
     const Run run = calculate(euler, QStringLiteral("1e300"), [&](int k) {
         if (k == 5)
-            button(euler, "Command6").click();
+            button(euler, "stopButton").click();
     });
     EXPECT_EQ(run.atPumps.size(), 5u);
     EXPECT_EQ(run.final.progress, QStringLiteral(" 4 /  1E+300"));

@@ -4,6 +4,7 @@
 #include "formulas/FormulaScreen.h"
 #include "formulas/SeriesRunSettings.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "gallery/Gallery.h"
 
 namespace {
@@ -13,18 +14,31 @@ void click(Screen& screen, const char* name) {
         b->click();
 }
 
+// A screen's name as the start of a file name: "MatsunagaPiSquared" becomes
+// "matsunaga-pi-squared".
+QString kebabName(ScreenId id) {
+    QString kebab;
+    for (const QChar c : screenDesign(id).name) {
+        if (c.isUpper() && !kebab.isEmpty())
+            kebab += u'-';
+        kebab += c.toLower();
+    }
+    return kebab;
+}
+
 const bool registered = registerGalleryScenes("formulas", [](Gallery& g) {
     ScreenRegistry& screens = g.registry();
     screens.startUp();
-    for (int number = 8; number <= 17; ++number) {
+    for (int number = screenNumber(ScreenId::Machin); number <= screenNumber(ScreenId::Euler);
+         ++number) {
         const ScreenId id = screenAt(number);
         screens.switchScreen(*screens.current(), id);
         auto& screen = dynamic_cast<FormulaScreen&>(screens.screen(id));
-        const QString name = QStringLiteral("form%1").arg(number, 2, 10, QLatin1Char('0'));
-        click(screen, screen.layout().next.name);
+        const QString name = kebabName(id);
+        click(screen, "nextButton");
         g.shoot(screen, name + QStringLiteral("-explained"));
         if (screen.layout().kind == FormulaKind::Arctangent) {
-            click(screen, screen.layout().calculate.name);
+            click(screen, "calculateButton");
             g.shoot(screen, name + QStringLiteral("-calculated"));
             continue;
         }
@@ -36,17 +50,17 @@ const bool registered = registerGalleryScenes("formulas", [](Gallery& g) {
             if (k - start == 40)
                 g.shoot(screen, name + QStringLiteral("-running"));
         };
-        click(screen, "Command2");
+        click(screen, "calculateButton");
         g.shoot(screen, name + QStringLiteral("-run"));
 
-        click(screen, "Command5");
+        click(screen, "nextButton");
         services.inputAnswers = {QStringLiteral("1")};
         start = services.pumps();
         services.onPump = [&](int k) {
             if (k - start == 30)
-                click(screen, "Command6");
+                click(screen, "stopButton");
         };
-        click(screen, "Command2");
+        click(screen, "calculateButton");
         services.onPump = {};
         g.shoot(screen, name + QStringLiteral("-stopped"));
     }
