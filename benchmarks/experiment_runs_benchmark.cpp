@@ -129,15 +129,15 @@ void measure(BenchServices& services, ScreenRegistry& screens, const char* menuB
     click(screens.screen(ScreenId::MainMenu), menuButton);
     Screen& screen = screens.screen(id);
     const bool polygons = id == ScreenId::InscribedPolygon;
-    click(screen, polygons ? "Command6" : "Command5"); // the explanation opens the run button
+    click(screen, "explainButton"); // the explanation opens the run button
     for (int k = 0; polygons && k < 9; ++k)
-        click(screen, "Command5"); // Manual up to the 11-gon offers Auto
+        click(screen, "manualButton"); // Manual up to the 11-gon offers Auto
     const long before = residentKilobytes();
     services.answer = QString::fromLatin1(answer);
     services.stepMicroseconds.clear();
-    click(screen, "Command2");
+    click(screen, polygons ? "autoButton" : "experimentButton");
     report(name, services, before, work);
-    click(screen, "Command3");
+    click(screen, "menuButton");
 }
 
 int main(int argc, char** argv) {
@@ -150,18 +150,18 @@ int main(int argc, char** argv) {
     BenchServices services;
     ScreenRegistry screens(services);
     screens.startUp();
-    click(screens.screen(ScreenId::Title), "Command2");
+    click(screens.screen(ScreenId::Title), "nextButton");
 
     // Step 0 runs from the dialog to the first pump, with no polygon yet; step k then draws
     // the (k + 2)-gon: 629 circle points and k + 2 sides.
-    measure(services, screens, "Command5", ScreenId::InscribedPolygon, "1000",
+    measure(services, screens, "polygonExperimentButton", ScreenId::InscribedPolygon, "1000",
             "Inscribed polygons, Auto to 1000",
             [](long k) { return 629.0 + static_cast<double>(k + 2); });
     // Each point: the frame (629 points and 4 lines), a dot and three labels.
-    measure(services, screens, "Command6", ScreenId::MonteCarlo, "10000",
+    measure(services, screens, "monteCarloExperimentButton", ScreenId::MonteCarlo, "10000",
             "Monte Carlo, 10000 points", [](long) { return 634.0; });
     // Each needle: one line and three labels.
-    measure(services, screens, "Command7", ScreenId::BuffonNeedle, "20000",
+    measure(services, screens, "needleExperimentButton", ScreenId::BuffonNeedle, "20000",
             "Buffon's needle, 20000 needles", [](long) { return 1.0; });
     return 0;
 }

@@ -20,8 +20,8 @@ struct CountingDesign {
 };
 
 // An experiment that counts: the student asks for a number of trials (points, needles),
-// and after each trial Label1 shows the trials so far, Label2 the hits and Label3 the
-// estimate; Label4 tells how to stop while a run goes on.
+// and after each trial the trials label shows the trials so far, the hits label the hits and
+// the estimate label the estimate; the hint label tells how to stop while a run goes on.
 class CountingExperiment : public ExperimentScreen {
     Q_OBJECT
 public:
@@ -33,21 +33,23 @@ protected:
     // The trials of one run, until `entry.count` or Stop.
     virtual void runTrials(const CountEntry& entry) = 0;
 
-    Label& trialsLabel() { return *label1_; }
-    Label& hitsLabel() { return *label2_; }
-    Label& estimateLabel() { return *label3_; }
-    Label& hintLabel() { return *label4_; }
+    Label& trialsLabel() { return *trialsLabel_; }
+    Label& hitsLabel() { return *hitsLabel_; }
+    Label& estimateLabel() { return *estimateLabel_; }
+    Label& hintLabel() { return *hintLabel_; }
 
 private:
-    void Command5Click(); // Explanation
-    void Command2Click(); // Experiment
+    // Explanation: prints it on the drawing and offers the experiment.
+    void explain();
+    // Experiment: asks how many trials, then runs them.
+    void runExperiment();
     void clearCounts();
 
     const CountingDesign& design_;
     CommandButton* experimentButton_;
     CommandButton* explanationButton_;
-    Label* label1_;
-    Label* label2_;
-    Label* label3_;
-    Label* label4_;
+    Label* trialsLabel_;
+    Label* hitsLabel_;
+    Label* estimateLabel_;
+    Label* hintLabel_;
 };

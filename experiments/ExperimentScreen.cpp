@@ -13,17 +13,17 @@ constexpr int defaultPointer = 0;
 
 ExperimentScreen::ExperimentScreen(Shell& shell, ScreenId id, bool stopEnabled)
     : AppScreen(shell, id) {
-    exitButton_ = addExitButton(QStringLiteral("Command1"));
-    menuButton_ = addToolbarButton(QStringLiteral("Command3"), QStringLiteral("メニュー"), 840);
-    menuButton_->onClick([this] { Command3Click(); });
+    exitButton_ = addExitButton(QStringLiteral("exitButton"));
+    menuButton_ = addToolbarButton(QStringLiteral("menuButton"), QStringLiteral("メニュー"), 840);
+    menuButton_->onClick([this] { goToMenu(); });
     stopButton_ =
-        addToolbarButton(QStringLiteral("Command4"), QStringLiteral("中止"), 1680, stopEnabled);
-    stopButton_->onClick([this] { Command4Click(); });
+        addToolbarButton(QStringLiteral("stopButton"), QStringLiteral("中止"), 1680, stopEnabled);
+    stopButton_->onClick([this] { stop(); });
 }
 
 PictureSurface* ExperimentScreen::addDrawing(const QRectF& rect, double twipsPerUnitX,
                                              double twipsPerUnitY) {
-    drawing_ = addPicture(QStringLiteral("Picture1"), rect);
+    drawing_ = addPicture(QStringLiteral("picture"), rect);
     drawing_->setScale(twipsPerUnitX, twipsPerUnitY);
     return drawing_;
 }
@@ -80,12 +80,12 @@ void ExperimentScreen::showRunning(Label& hintLabel) {
     hintLabel.setCaption(stopHint.toString());
 }
 
-void ExperimentScreen::Command3Click() {
+void ExperimentScreen::goToMenu() {
     goTo(ScreenId::MainMenu);
     drawing_->cls();
 }
 
-void ExperimentScreen::Command4Click() {
+void ExperimentScreen::stop() {
     stopButton_->setEnabled(false);
     stopFlag_ = 1;
     playCue(*this, SoundCue::Button);

@@ -51,8 +51,10 @@ protected:
     PictureSurface& drawing() { return *drawing_; }
 
 private:
-    void Command3Click(); // Menu
-    void Command4Click(); // Stop
+    // Menu: to the main menu, wiping the drawing on the way out.
+    void goToMenu();
+    // Stop: asks the running loop to stop at its next event pump.
+    void stop();
 
     CommandButton* exitButton_;
     CommandButton* menuButton_;

@@ -16,23 +16,26 @@ constexpr int sidesBeforeAuto = 10;
 InscribedPolygonScreen::InscribedPolygonScreen(Shell& shell)
     : ExperimentScreen(shell, ScreenId::InscribedPolygon, true) {
     explanationButton_ =
-        addToolbarButton(QStringLiteral("Command6"), QStringLiteral("解説"), 3000, false);
-    explanationButton_->onClick([this] { Command6Click(); });
-    autoButton_ = addToolbarButton(QStringLiteral("Command2"), QStringLiteral("自動"), 3840, false);
-    autoButton_->onClick([this] { Command2Click(); });
-    manualButton_ = addToolbarButton(QStringLiteral("Command5"), QStringLiteral("手動"), 4680);
-    manualButton_->onClick([this] { Command5Click(); });
+        addToolbarButton(QStringLiteral("explainButton"), QStringLiteral("解説"), 3000, false);
+    explanationButton_->onClick([this] { explain(); });
+    autoButton_ =
+        addToolbarButton(QStringLiteral("autoButton"), QStringLiteral("自動"), 3840, false);
+    autoButton_->onClick([this] { runAuto(); });
+    manualButton_ = addToolbarButton(QStringLiteral("manualButton"), QStringLiteral("手動"), 4680);
+    manualButton_->onClick([this] { stepManually(); });
     addToolbarRule(9240);
     setRunButtons({autoButton_, manualButton_});
 
     addDrawing({120, 480, 5200, 5200}, 8.0390625, 8.0390625);
     const QColor lightGrey = bgrColor(0x00C0C0C0);
-    label1_ = addResultLabel(QStringLiteral("Label1"), {480, 5880, 4575, 375}, Qt::black, true);
-    label1_->setBackColor(lightGrey);
-    label2_ = addResultLabel(QStringLiteral("Label2"), {480, 6480, 4575, 375}, Qt::black, true);
-    label2_->setBackColor(lightGrey);
-    label3_ = addResultLabel(QStringLiteral("Label3"), {600, 7080, 4335, 255}, bgrColor(0x00FF0000),
-                             false);
+    sidesLabel_ =
+        addResultLabel(QStringLiteral("sidesLabel"), {480, 5880, 4575, 375}, Qt::black, true);
+    sidesLabel_->setBackColor(lightGrey);
+    estimateLabel_ =
+        addResultLabel(QStringLiteral("estimateLabel"), {480, 6480, 4575, 375}, Qt::black, true);
+    estimateLabel_->setBackColor(lightGrey);
+    hintLabel_ = addResultLabel(QStringLiteral("hintLabel"), {600, 7080, 4335, 255},
+                                bgrColor(0x00FF0000), false);
 }
 
 void InscribedPolygonScreen::activate() {
@@ -45,14 +48,14 @@ void InscribedPolygonScreen::activate() {
     sideCount_ = 2;
 }
 
-void InscribedPolygonScreen::Command6Click() {
+void InscribedPolygonScreen::explain() {
     autoButton_->setEnabled(false);
     manualButton_->setEnabled(true);
     explanationButton_->setEnabled(false);
     showExplanation(polygon::explanation);
 }
 
-void InscribedPolygonScreen::Command5Click() {
+void InscribedPolygonScreen::stepManually() {
     playCue(*this, SoundCue::Button);
     drawing().cls();
     // The side count is 16 bits wide: at its largest, the same polygon is shown again.
@@ -63,10 +66,10 @@ void InscribedPolygonScreen::Command5Click() {
     polygonStep(sideCount_, numtext::str);
 }
 
-void InscribedPolygonScreen::Command2Click() {
+void InscribedPolygonScreen::runAuto() {
     setRunning(true);
-    label1_->setCaption(QString());
-    label2_->setCaption(QString());
+    sidesLabel_->setCaption(QString());
+    estimateLabel_->setCaption(QString());
     drawing().cls();
     playCue(*this, SoundCue::Button);
     const std::optional<int> lastSides = polygon::lastSidesOf(askEntry(polygon::autoDialog));
@@ -75,12 +78,12 @@ void InscribedPolygonScreen::Command2Click() {
         return;
     }
     if (*lastSides >= 3) {
-        showRunning(*label3_);
+        showRunning(*hintLabel_);
         sideCount_ = 2;
         while (sideCount_ < *lastSides) {
             if (stopRequested()) {
                 // The polygon of the previous pass stays, with its labels.
-                label3_->setCaption(QString());
+                hintLabel_->setCaption(QString());
                 break;
             }
             drawing().cls();
@@ -93,8 +96,8 @@ void InscribedPolygonScreen::Command2Click() {
 
 void InscribedPolygonScreen::polygonStep(int sides, EstimateFormat format) {
     polygon::drawCircle(drawing());
-    label1_->setCaption(polygon::sidesCaption(sides));
+    sidesLabel_->setCaption(polygon::sidesCaption(sides));
     drawing().setAccessibleDescription(polygon::sidesCaption(sides)); // what is drawn, in words
-    label2_->setCaption(polygon::estimateCaption(format(polygon::piEstimate(sides))));
+    estimateLabel_->setCaption(polygon::estimateCaption(format(polygon::piEstimate(sides))));
     polygon::drawPolygon(drawing(), sides);
 }

@@ -15,9 +15,12 @@ public:
     void activate() override;
 
 private:
-    void Command6Click(); // Explanation
-    void Command5Click(); // Manual
-    void Command2Click(); // Auto
+    // Explanation: prints it on the drawing and offers Manual.
+    void explain();
+    // Manual: the polygon with one side more.
+    void stepManually();
+    // Auto: asks for the last polygon, then shows them all from the triangle up.
+    void runAuto();
 
     using EstimateFormat = QString (*)(double);
     // The circle, the polygon and its labels, the estimate in the given form.
@@ -26,8 +29,8 @@ private:
     CommandButton* autoButton_;
     CommandButton* manualButton_;
     CommandButton* explanationButton_;
-    Label* label1_;
-    Label* label2_;
-    Label* label3_;
+    Label* sidesLabel_;
+    Label* estimateLabel_;
+    Label* hintLabel_;
     std::int16_t sideCount_ = 2; // the polygon shown last
 };

@@ -10,11 +10,11 @@ namespace {
 const char* menuButtonOf(ScreenId id) {
     switch (id) {
     case ScreenId::InscribedPolygon:
-        return "Command5";
+        return "polygonExperimentButton";
     case ScreenId::MonteCarlo:
-        return "Command6";
+        return "monteCarloExperimentButton";
     default:
-        return "Command7";
+        return "needleExperimentButton";
     }
 }
 
@@ -22,7 +22,7 @@ const char* menuButtonOf(ScreenId id) {
 
 AppScreen& ExperimentTest::open(ScreenId id) {
     screens.startUp();
-    screens.screen(ScreenId::Title).findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    screens.screen(ScreenId::Title).findChild<QPushButton*>(QStringLiteral("nextButton"))->click();
     screens.screen(ScreenId::MainMenu)
         .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
         ->click();
@@ -53,7 +53,7 @@ QString ExperimentTest::caption(const char* name) {
 }
 
 PictureSurface& ExperimentTest::picture() {
-    return *screen_->findChild<PictureSurface*>(QStringLiteral("Picture1"));
+    return *screen_->findChild<PictureSurface*>(QStringLiteral("picture"));
 }
 
 QString ExperimentTest::enabledButtons() {
@@ -68,13 +68,13 @@ QString ExperimentTest::enabledButtons() {
 void ExperimentTest::stopAtPump(int pump) {
     services.onPump = [this, at = services.pumps() + pump](int k) {
         if (k == at)
-            click("Command4");
+            click("stopButton");
     };
 }
 
 void ExperimentTest::leaveAndReturn() {
     const ScreenId id = screen_->id();
-    click("Command3");
+    click("menuButton");
     EXPECT_EQ(screens.current(), &screens.screen(ScreenId::MainMenu));
     screens.screen(ScreenId::MainMenu)
         .findChild<QPushButton*>(QString::fromLatin1(menuButtonOf(id)))
@@ -100,12 +100,12 @@ void expectCountEntries(ExperimentTest& test, const std::vector<CountEntryCase>&
         services.clearLog();
         test.stopAtPump(12);
         services.inputAnswers = {c.entry};
-        test.click("Command2");
+        test.click("experimentButton");
         ASSERT_EQ(services.dialogs().size(), 1u);
         EXPECT_EQ(services.dialogs()[0].title, dialogTitle);
         EXPECT_EQ(services.dialogs()[0].defaultText, QStringLiteral("100"));
-        EXPECT_EQ(test.caption("Label1"), QString::fromUtf8(c.trials));
-        EXPECT_EQ(test.enabledButtons(), QStringLiteral("Command1 Command2 Command3"));
+        EXPECT_EQ(test.caption("trialsLabel"), QString::fromUtf8(c.trials));
+        EXPECT_EQ(test.enabledButtons(), QStringLiteral("exitButton experimentButton menuButton"));
         EXPECT_EQ(services.cues().contains(finished), *c.trials != '\0');
     }
 }

@@ -43,14 +43,15 @@ protected:
     AppScreen* screen_ = nullptr;
 };
 
-// An entry of a counting experiment's dialog and Label1 after its run, "" when it is refused.
+// An entry of a counting experiment's dialog and the trials label after its run, "" when it is
+// refused.
 struct CountEntryCase {
     std::optional<QString> entry; // std::nullopt: Cancel
     const char* trials;
 };
 
 // Runs each entry in turn on an explained counting experiment, Stop coming at the 12th pump
-// (short runs end by themselves before it), and checks the dialog, Label1, the buttons
+// (short runs end by themselves before it), and checks the dialog, the trials label, the buttons
 // after the run, and that only accepted entries end with the finished cue.
 void expectCountEntries(ExperimentTest& test, const std::vector<CountEntryCase>& cases,
                         const QString& dialogTitle);

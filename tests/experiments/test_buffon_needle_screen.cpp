@@ -8,7 +8,7 @@
 namespace {
 
 const QString hint = QStringLiteral("［中止］をクリックすると止まります．．．");
-const QString afterRun = QStringLiteral("Command1 Command2 Command3");
+const QString afterRun = QStringLiteral("exitButton experimentButton menuButton");
 
 const QColor lightBlue = qbColor(9);
 const QColor lightRed = qbColor(12);
@@ -29,7 +29,7 @@ class BuffonNeedleScreenTest : public ExperimentTest {
 protected:
     void SetUp() override {
         open(ScreenId::BuffonNeedle);
-        click("Command5");
+        click("explainButton");
         services.clearLog();
     }
 
@@ -48,7 +48,7 @@ protected:
 
     void run(const QString& entry) {
         services.inputAnswers = {entry};
-        click("Command2");
+        click("experimentButton");
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(BuffonNeedleScreenTest, CrossingOnTheClosedRangeInLightRedAndMissesInGree
     for (int k = 0; k < 5; ++k)
         drop({{2900, 1250, 10}}); // far from the others, between two lines
     run(QStringLiteral("10"));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("直線と交わった針の本数＝ 3"));
+    EXPECT_EQ(caption("hitsLabel"), QStringLiteral("直線と交わった針の本数＝ 3"));
     EXPECT_TRUE(colourNear(picture(), {300, 500}, lightRed, 3));
     EXPECT_TRUE(colourNear(picture(), {800, 600}, lightRed, 3));
     EXPECT_EQ(picture().pixelAt({1425, 1000}), lightRed); // over the ruled line
@@ -101,7 +101,8 @@ TEST_F(BuffonNeedleScreenTest, CountsTheCrossingsAndLeavesPiEmptyUntilTheFirst) 
     drop({{300, 510, 230}, {800, 250, 249}, {1300, 480, 40}, {1800, 1000, 0, true}});
     QStringList seen;
     services.onPump = [&](int) {
-        seen << caption("Label1") + u'|' + caption("Label2") + u'|' + caption("Label3");
+        seen << caption("trialsLabel") + u'|' + caption("hitsLabel") + u'|' +
+                    caption("estimateLabel");
     };
     run(QStringLiteral("10"));
     ASSERT_GE(seen.size(), 5);
@@ -119,13 +120,13 @@ TEST_F(BuffonNeedleScreenTest, ThirtyNeedlesWithTenCrossingsEstimateThree) {
     for (int k = 0; k < 30; ++k)
         drop({k % 3 == 0 ? Throw{100 * k, 480, 40} : Throw{100 * k, 510, 230}});
     run(QStringLiteral("30"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("落とした針の総数＝ 30 /  30"));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("直線と交わった針の本数＝ 10"));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("π＝3.00000000000000"));
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("落とした針の総数＝ 30 /  30"));
+    EXPECT_EQ(caption("hitsLabel"), QStringLiteral("直線と交わった針の本数＝ 10"));
+    EXPECT_EQ(caption("estimateLabel"), QStringLiteral("π＝3.00000000000000"));
     EXPECT_EQ(services.pumps(), 30);
     EXPECT_EQ(services.seeds().size(), 30); // re-seeded from the clock before every needle
     // A run that ends by itself also empties the hint.
-    EXPECT_EQ(caption("Label4"), QString());
+    EXPECT_EQ(caption("hintLabel"), QString());
     EXPECT_EQ(services.cues(), (QStringList{QStringLiteral("BuffonNeedle Button"),
                                             QStringLiteral("BuffonNeedle Finish")}));
 }
@@ -134,8 +135,8 @@ TEST_F(BuffonNeedleScreenTest, RulesTheLinesInLightBlueOncePerRun) {
     drop({{300, 510, 230}});
     services.onPump = [&](int) {
         EXPECT_EQ(screen().mousePointer(), 13);
-        EXPECT_EQ(enabledButtons(), QStringLiteral("Command4"));
-        EXPECT_EQ(caption("Label4"), hint);
+        EXPECT_EQ(enabledButtons(), QStringLiteral("stopButton"));
+        EXPECT_EQ(caption("hintLabel"), hint);
     };
     run(QStringLiteral("10"));
     // y = 1500 units at 1.745 twips a unit is pixel row 174.
@@ -151,10 +152,10 @@ TEST_F(BuffonNeedleScreenTest, StopKeepsTheLastNeedleDrawnButOutOfTheLabels) {
     drop({{300, 510, 230}, {800, 510, 230}, {1300, 510, 230}, {1800, 480, 40}});
     stopAtPump(4);
     run(QStringLiteral("100"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("落とした針の総数＝ 3 /  100"));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("直線と交わった針の本数＝ 0"));
-    EXPECT_EQ(caption("Label3"), QString());
-    EXPECT_EQ(caption("Label4"), QString());
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("落とした針の総数＝ 3 /  100"));
+    EXPECT_EQ(caption("hitsLabel"), QStringLiteral("直線と交わった針の本数＝ 0"));
+    EXPECT_EQ(caption("estimateLabel"), QString());
+    EXPECT_EQ(caption("hintLabel"), QString());
     EXPECT_TRUE(colourNear(picture(), {1800, 500}, lightRed, 3)); // the fourth, crossing
     EXPECT_EQ(services.cues(), (QStringList{QStringLiteral("BuffonNeedle Button"),
                                             QStringLiteral("BuffonNeedle Button"),
@@ -168,7 +169,7 @@ TEST_F(BuffonNeedleScreenTest, RefusedEntryLeavesThePreviousDrawing) {
     run(QStringLiteral("10"));
     run(QStringLiteral("20001"));
     EXPECT_TRUE(colourNear(picture(), {300, 500}, lightRed, 3));
-    EXPECT_EQ(caption("Label1"), QString());
+    EXPECT_EQ(caption("trialsLabel"), QString());
     EXPECT_EQ(enabledButtons(), afterRun);
 }
 
@@ -178,9 +179,9 @@ TEST_F(BuffonNeedleScreenTest, MenuBlanksThePictureAndAReturnClearsAllFourLabels
     services.onPump = nullptr;
     leaveAndReturn();
     EXPECT_EQ(picture().pixelAt({2950, 1500}), white);
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+    for (const char* name : {"trialsLabel", "hitsLabel", "estimateLabel", "hintLabel"})
         EXPECT_EQ(caption(name), QString()) << name;
-    EXPECT_EQ(enabledButtons(), QStringLiteral("Command1 Command3 Command5"));
+    EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton explainButton menuButton"));
 }
 
 } // namespace

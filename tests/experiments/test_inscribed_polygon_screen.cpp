@@ -8,9 +8,9 @@
 namespace {
 
 // Exit, Menu and Explanation: what every visit starts with.
-const QString onArrival = QStringLiteral("Command1 Command3 Command6");
+const QString onArrival = QStringLiteral("exitButton explainButton menuButton");
 // Exit, Menu, Auto and Manual: after any Auto click that comes back.
-const QString afterAuto = QStringLiteral("Command1 Command2 Command3 Command5");
+const QString afterAuto = QStringLiteral("autoButton exitButton manualButton menuButton");
 
 const QColor blue = qbColor(1);
 const QColor lightRed = qbColor(12);
@@ -22,9 +22,9 @@ protected:
 
     // Explanation, then Manual up to the 11-gon, which offers Auto.
     void stepToAuto() {
-        click("Command6");
+        click("explainButton");
         for (int k = 0; k < 9; ++k)
-            click("Command5");
+            click("manualButton");
         services.clearLog();
     }
 
@@ -48,8 +48,8 @@ protected:
 TEST_F(InscribedPolygonScreenTest, ArrivalOffersOnlyTheExplanation) {
     EXPECT_EQ(enabledButtons(), onArrival);
     EXPECT_EQ(screen().palette().color(QPalette::Window), QColor(192, 192, 192));
-    click("Command6");
-    EXPECT_EQ(enabledButtons(), QStringLiteral("Command1 Command3 Command5"));
+    click("explainButton");
+    EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton manualButton menuButton"));
     EXPECT_EQ(services.cues(), QStringList{QStringLiteral("InscribedPolygon Button")});
 
     const auto& lines = picture().printedLines();
@@ -63,14 +63,14 @@ TEST_F(InscribedPolygonScreenTest, ArrivalOffersOnlyTheExplanation) {
 }
 
 TEST_F(InscribedPolygonScreenTest, ManualStepsFromTheTriangleAndOffersAutoPastTheDecagon) {
-    click("Command6");
+    click("explainButton");
     services.clearLog();
     QStringList sides, estimates;
     for (int k = 0; k < 9; ++k) {
-        click("Command5");
-        sides << caption("Label1");
-        estimates << caption("Label2");
-        EXPECT_EQ(button("Command2")->isEnabled(), k == 8) << caption("Label1").toStdString();
+        click("manualButton");
+        sides << caption("sidesLabel");
+        estimates << caption("estimateLabel");
+        EXPECT_EQ(button("autoButton")->isEnabled(), k == 8) << caption("sidesLabel").toStdString();
     }
     EXPECT_EQ(sides.first(), QStringLiteral("正 3角形"));
     EXPECT_EQ(sides.last(), QStringLiteral("正 11角形"));
@@ -83,9 +83,9 @@ TEST_F(InscribedPolygonScreenTest, ManualStepsFromTheTriangleAndOffersAutoPastTh
 }
 
 TEST_F(InscribedPolygonScreenTest, DrawsTheCircleInBlueAndTheTriangleInLightRed) {
-    click("Command6");
-    click("Command5");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 3角形"));
+    click("explainButton");
+    click("manualButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 3角形"));
     EXPECT_TRUE(showsPolygon(3));
     // The circle: 200 units round (320, 320), one unit 8.0390625 twips. Its leftmost point
     // lies at (120, 320) units, pixel (64, 171).
@@ -102,7 +102,7 @@ TEST_F(InscribedPolygonScreenTest, AutoRunsThePolygonsUpToTheEntry) {
     struct Case {
         std::optional<QString> entry; // std::nullopt: Cancel
         int polygons;                 // passes, one pump each
-        const char* last;             // Label1 at the end
+        const char* last;             // the sides label at the end
         bool finished;                // the run ended with the finished cue
     };
     const Case cases[] = {
@@ -123,12 +123,12 @@ TEST_F(InscribedPolygonScreenTest, AutoRunsThePolygonsUpToTheEntry) {
         SCOPED_TRACE(c.entry.value_or(QStringLiteral("(Cancel)")).toStdString());
         services.clearLog();
         services.inputAnswers = {c.entry};
-        click("Command2");
+        click("autoButton");
         ASSERT_EQ(services.dialogs().size(), 1u);
         EXPECT_EQ(services.dialogs()[0].title, QStringLiteral("正何角形までの設定"));
         EXPECT_EQ(services.dialogs()[0].defaultText, QStringLiteral("1000"));
         EXPECT_EQ(services.pumps(), c.polygons);
-        EXPECT_EQ(caption("Label1"), QString::fromUtf8(c.last));
+        EXPECT_EQ(caption("sidesLabel"), QString::fromUtf8(c.last));
         QStringList cues{QStringLiteral("InscribedPolygon Button")};
         if (c.finished)
             cues << QStringLiteral("InscribedPolygon Finish");
@@ -136,13 +136,13 @@ TEST_F(InscribedPolygonScreenTest, AutoRunsThePolygonsUpToTheEntry) {
         EXPECT_EQ(enabledButtons(), afterAuto);
         EXPECT_EQ(screen().mousePointer(), 0);
         if (c.polygons == 0) {
-            EXPECT_EQ(caption("Label2"), QString());
+            EXPECT_EQ(caption("estimateLabel"), QString());
             EXPECT_EQ(picture().pixelAt({520, 320}), white);
             EXPECT_EQ(picture().pixelAt({120, 320}), white);
         }
     }
     // The last run that drew anything ended by itself and left its hint.
-    EXPECT_EQ(caption("Label3"), QStringLiteral("［中止］をクリックすると止まります．．．"));
+    EXPECT_EQ(caption("hintLabel"), QStringLiteral("［中止］をクリックすると止まります．．．"));
 }
 
 TEST_F(InscribedPolygonScreenTest, AutoShowsEachPolygonAtItsPumpWithThePatternForm) {
@@ -151,11 +151,11 @@ TEST_F(InscribedPolygonScreenTest, AutoShowsEachPolygonAtItsPumpWithThePatternFo
     QStringList shown;
     QList<int> pointers;
     services.onPump = [&](int) {
-        shown << caption("Label1") + u'|' + caption("Label2");
+        shown << caption("sidesLabel") + u'|' + caption("estimateLabel");
         pointers << screen().mousePointer();
-        EXPECT_EQ(enabledButtons(), QStringLiteral("Command4"));
+        EXPECT_EQ(enabledButtons(), QStringLiteral("stopButton"));
     };
-    click("Command2");
+    click("autoButton");
     EXPECT_EQ(shown, (QStringList{
                          QStringLiteral("|"),
                          QStringLiteral("正 3角形|πの近似値＝2.59807621135331"),
@@ -164,7 +164,7 @@ TEST_F(InscribedPolygonScreenTest, AutoShowsEachPolygonAtItsPumpWithThePatternFo
                          QStringLiteral("正 6角形|πの近似値＝3.00000000000000"),
                      }));
     EXPECT_EQ(pointers, QList<int>(5, 13));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 7角形"));
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 7角形"));
     EXPECT_TRUE(showsPolygon(7));
 }
 
@@ -172,10 +172,10 @@ TEST_F(InscribedPolygonScreenTest, StopKeepsTheLastPolygonAndManualGoesOnFromIt)
     stepToAuto();
     services.inputAnswers = {QStringLiteral("1000")};
     stopAtPump(5); // after the hexagon
-    click("Command2");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 6角形"));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("πの近似値＝3.00000000000000"));
-    EXPECT_EQ(caption("Label3"), QString());
+    click("autoButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 6角形"));
+    EXPECT_EQ(caption("estimateLabel"), QStringLiteral("πの近似値＝3.00000000000000"));
+    EXPECT_EQ(caption("hintLabel"), QString());
     EXPECT_TRUE(showsPolygon(6));
     EXPECT_FALSE(showsPolygon(7));
     EXPECT_EQ(services.cues(), (QStringList{QStringLiteral("InscribedPolygon Button"),
@@ -185,49 +185,49 @@ TEST_F(InscribedPolygonScreenTest, StopKeepsTheLastPolygonAndManualGoesOnFromIt)
     EXPECT_EQ(screen().mousePointer(), 0);
 
     services.onPump = nullptr;
-    click("Command5");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 7角形"));
-    EXPECT_TRUE(caption("Label2").startsWith(QStringLiteral("πの近似値＝ 3.0371861738")));
+    click("manualButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 7角形"));
+    EXPECT_TRUE(caption("estimateLabel").startsWith(QStringLiteral("πの近似値＝ 3.0371861738")));
     EXPECT_TRUE(showsPolygon(7));
 }
 
 TEST_F(InscribedPolygonScreenTest, ManualContinuesAfterARunThatEndedByItself) {
     stepToAuto();
     services.inputAnswers = {QStringLiteral("12")};
-    click("Command2");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 12角形"));
-    click("Command5");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 13角形"));
+    click("autoButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 12角形"));
+    click("manualButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 13角形"));
 }
 
 TEST_F(InscribedPolygonScreenTest, StopAtTheFirstPumpDrawsNothing) {
     stepToAuto();
     services.inputAnswers = {QStringLiteral("32767")}; // the most sides there can be
     stopAtPump(1);
-    click("Command2");
+    click("autoButton");
     EXPECT_EQ(services.pumps(), 1);
-    EXPECT_EQ(caption("Label1"), QString());
+    EXPECT_EQ(caption("sidesLabel"), QString());
     EXPECT_EQ(picture().pixelAt({520, 320}), white);
     EXPECT_EQ(enabledButtons(), afterAuto);
     // Manual starts from the triangle again, as the run had set out to.
     services.onPump = nullptr;
-    click("Command5");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 3角形"));
+    click("manualButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 3角形"));
 }
 
 TEST_F(InscribedPolygonScreenTest, MenuBlanksTheSurfaceAndAReturnStartsOver) {
     stepToAuto();
-    const QString sides = caption("Label1");
-    const QString estimate = caption("Label2");
+    const QString sides = caption("sidesLabel");
+    const QString estimate = caption("estimateLabel");
     leaveAndReturn();
     EXPECT_EQ(picture().pixelAt({520, 320}), white);
     EXPECT_EQ(picture().pixelAt({120, 320}), white);
-    EXPECT_EQ(caption("Label1"), sides);
-    EXPECT_EQ(caption("Label2"), estimate);
+    EXPECT_EQ(caption("sidesLabel"), sides);
+    EXPECT_EQ(caption("estimateLabel"), estimate);
     EXPECT_EQ(enabledButtons(), onArrival);
-    click("Command6");
-    click("Command5");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("正 3角形"));
+    click("explainButton");
+    click("manualButton");
+    EXPECT_EQ(caption("sidesLabel"), QStringLiteral("正 3角形"));
 }
 
 } // namespace

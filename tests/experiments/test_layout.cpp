@@ -1,4 +1,5 @@
 #include "experiments/ExperimentFixture.h"
+#include "framework/ScreenCatalogue.h"
 #include "platform/Controls.h"
 #include "platform/PictureSurface.h"
 
@@ -26,22 +27,23 @@ class ExperimentLayout : public ExperimentTest {};
 TEST_F(ExperimentLayout, ResultLabels) {
     const QString hint = QStringLiteral("［中止］をクリックすると止まります．．．");
     const LabelDesign labels[] = {
-        {ScreenId::InscribedPolygon, "Label1", true, black, QStringLiteral("正 32767角形")},
-        {ScreenId::InscribedPolygon, "Label2", true, black,
+        {ScreenId::InscribedPolygon, "sidesLabel", true, black, QStringLiteral("正 32767角形")},
+        {ScreenId::InscribedPolygon, "estimateLabel", true, black,
          QStringLiteral("πの近似値＝ 3.14159265358979")},
-        {ScreenId::InscribedPolygon, "Label3", false, blue, hint},
-        {ScreenId::MonteCarlo, "Label1", true, black,
+        {ScreenId::InscribedPolygon, "hintLabel", false, blue, hint},
+        {ScreenId::MonteCarlo, "trialsLabel", true, black,
          QStringLiteral("打った点の総数＝ 10000 /  10000")},
-        {ScreenId::MonteCarlo, "Label2", true, black,
+        {ScreenId::MonteCarlo, "hitsLabel", true, black,
          QStringLiteral("円の内に入った点の個数＝ 10000")},
-        {ScreenId::MonteCarlo, "Label3", true, red, QStringLiteral("π＝4.00000000000000")},
-        {ScreenId::MonteCarlo, "Label4", false, blue, hint},
-        {ScreenId::BuffonNeedle, "Label1", true, black,
+        {ScreenId::MonteCarlo, "estimateLabel", true, red, QStringLiteral("π＝4.00000000000000")},
+        {ScreenId::MonteCarlo, "hintLabel", false, blue, hint},
+        {ScreenId::BuffonNeedle, "trialsLabel", true, black,
          QStringLiteral("落とした針の総数＝ 20000 /  20000")},
-        {ScreenId::BuffonNeedle, "Label2", true, black,
+        {ScreenId::BuffonNeedle, "hitsLabel", true, black,
          QStringLiteral("直線と交わった針の本数＝ 20000")},
-        {ScreenId::BuffonNeedle, "Label3", true, red, QStringLiteral("π＝20000.00000000000000")},
-        {ScreenId::BuffonNeedle, "Label4", false, blue, hint},
+        {ScreenId::BuffonNeedle, "estimateLabel", true, red,
+         QStringLiteral("π＝20000.00000000000000")},
+        {ScreenId::BuffonNeedle, "hintLabel", false, blue, hint},
     };
     for (const LabelDesign& d : labels) {
         AppScreen& s = screens.screen(d.screen);
@@ -60,7 +62,7 @@ TEST_F(ExperimentLayout, ResultLabels) {
         s.hide();
     }
     const QColor lightGrey(192, 192, 192);
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    for (const char* name : {"sidesLabel", "estimateLabel", "hintLabel"})
         EXPECT_EQ(screens.screen(ScreenId::InscribedPolygon)
                       .findChild<Label*>(QString::fromLatin1(name))
                       ->palette()
@@ -79,7 +81,7 @@ TEST_F(ExperimentLayout, SurfacesSpanTheirUnits) {
     for (const Span& s :
          {Span{ScreenId::InscribedPolygon, {639, 639}}, Span{ScreenId::MonteCarlo, {2990, 2990}},
           Span{ScreenId::BuffonNeedle, {2990, 2990}}}) {
-        auto* surface = screens.screen(s.screen).findChild<PictureSurface*>("Picture1");
+        auto* surface = screens.screen(s.screen).findChild<PictureSurface*>("picture");
         const QSize inner = surface->innerSize();
         // The far corner lies inside the drawing area, but within a pixel or two of its edge.
         surface->pset(s.farCorner, 12);
@@ -88,7 +90,7 @@ TEST_F(ExperimentLayout, SurfacesSpanTheirUnits) {
         for (int x = inner.width() - 3; x < inner.width(); ++x)
             for (int y = inner.height() - 3; y < inner.height(); ++y)
                 found = found || drawn.pixelColor(x, y) == QColor(255, 0, 0);
-        EXPECT_TRUE(found) << screenNumber(s.screen);
+        EXPECT_TRUE(found) << screenDesign(s.screen).name.toStdString();
         surface->cls();
     }
 }

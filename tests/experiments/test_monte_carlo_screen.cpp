@@ -9,7 +9,7 @@ namespace {
 
 const QString hint = QStringLiteral("［中止］をクリックすると止まります．．．");
 // Exit, Menu and Experiment: after a run and after a refused entry.
-const QString afterRun = QStringLiteral("Command1 Command2 Command3");
+const QString afterRun = QStringLiteral("exitButton experimentButton menuButton");
 
 const QColor lightBlue = qbColor(9);
 const QColor lightRed = qbColor(12);
@@ -25,7 +25,7 @@ class MonteCarloScreenTest : public ExperimentTest {
 protected:
     void SetUp() override {
         open(ScreenId::MonteCarlo);
-        click("Command5");
+        click("explainButton");
         services.clearLog();
     }
 
@@ -37,12 +37,12 @@ protected:
 
     void run(const QString& entry) {
         services.inputAnswers = {entry};
-        click("Command2");
+        click("experimentButton");
     }
 };
 
 TEST_F(MonteCarloScreenTest, ExplanationOpensTheExperiment) {
-    EXPECT_EQ(enabledButtons(), QStringLiteral("Command1 Command2 Command3"));
+    EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton experimentButton menuButton"));
     EXPECT_EQ(services.cues(), QStringList());
     const auto& lines = picture().printedLines();
     ASSERT_EQ(lines.size(), 18u); // 22 runs, four of them continued on their line
@@ -72,7 +72,7 @@ TEST_F(MonteCarloScreenTest, EntryValidation) {
 
 TEST_F(MonteCarloScreenTest, ElevenAndAHalfRunsTwelvePoints) {
     run(QStringLiteral("11.5"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("打った点の総数＝ 12 /  11.5"));
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("打った点の総数＝ 12 /  11.5"));
     EXPECT_EQ(services.pumps(), 12);
 }
 
@@ -82,18 +82,18 @@ TEST_F(MonteCarloScreenTest, TenAndAHalfRunsTenPointsEachAfterAFrameAPumpAndARes
         // The frame is drawn again before every pump, over the points so far.
         framedAtPump << (picture().pixelAt({1000, 500}) == lightBlue);
         EXPECT_EQ(screen().mousePointer(), 13);
-        EXPECT_EQ(enabledButtons(), QStringLiteral("Command4"));
-        EXPECT_EQ(caption("Label4"), hint);
+        EXPECT_EQ(enabledButtons(), QStringLiteral("stopButton"));
+        EXPECT_EQ(caption("hintLabel"), hint);
     };
     run(QStringLiteral("10.5"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("打った点の総数＝ 10 /  10.5"));
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("打った点の総数＝ 10 /  10.5"));
     EXPECT_EQ(services.pumps(), 10);
     EXPECT_EQ(framedAtPump, QList<int>(10, 1));
     EXPECT_EQ(services.seeds(), QStringList(10, QStringLiteral("36000")));
     EXPECT_EQ(services.cues(), (QStringList{QStringLiteral("MonteCarlo Button"),
                                             QStringLiteral("MonteCarlo Finish")}));
     // A run that ended by itself leaves its hint.
-    EXPECT_EQ(caption("Label4"), hint);
+    EXPECT_EQ(caption("hintLabel"), hint);
     EXPECT_EQ(enabledButtons(), afterRun);
     EXPECT_EQ(screen().mousePointer(), 0);
 }
@@ -103,9 +103,9 @@ TEST_F(MonteCarloScreenTest, PointsOnTheCircleCountInsideInLightRed) {
     placeAt({{2500, 1500}, {1500, 500}, {2100, 2300}, {600, 600}, {1500, 1500}});
     QStringList seen;
     services.onPump = [&](int k) {
-        seen << caption("Label2") + u'|' + caption("Label3");
+        seen << caption("hitsLabel") + u'|' + caption("estimateLabel");
         if (k == 5)
-            click("Command4");
+            click("stopButton");
     };
     run(QStringLiteral("10"));
     EXPECT_EQ(seen, (QStringList{
@@ -123,9 +123,9 @@ TEST_F(MonteCarloScreenTest, NoPointInsideYetReadsZero) {
     placeAt({{500, 500}, {2500, 2500}});
     stopAtPump(3);
     run(QStringLiteral("100"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("打った点の総数＝ 2 /  100"));
-    EXPECT_EQ(caption("Label2"), QStringLiteral("円の内に入った点の個数＝ 0"));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("π＝.00000000000000"));
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("打った点の総数＝ 2 /  100"));
+    EXPECT_EQ(caption("hitsLabel"), QStringLiteral("円の内に入った点の個数＝ 0"));
+    EXPECT_EQ(caption("estimateLabel"), QStringLiteral("π＝.00000000000000"));
 }
 
 TEST_F(MonteCarloScreenTest, DrawsTheFrameInLightBlueAndTheLastPointOverIt) {
@@ -152,8 +152,8 @@ TEST_F(MonteCarloScreenTest, DrawsTheFrameInLightBlueAndTheLastPointOverIt) {
 TEST_F(MonteCarloScreenTest, StopKeepsThePreviousPointInTheLabels) {
     stopAtPump(4);
     run(QStringLiteral("100"));
-    EXPECT_EQ(caption("Label1"), QStringLiteral("打った点の総数＝ 3 /  100"));
-    EXPECT_EQ(caption("Label4"), QString());
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("打った点の総数＝ 3 /  100"));
+    EXPECT_EQ(caption("hintLabel"), QString());
     EXPECT_EQ(services.seeds().size(), 3); // the stopped pass draws no point
     EXPECT_EQ(services.cues(),
               (QStringList{QStringLiteral("MonteCarlo Button"), QStringLiteral("MonteCarlo Button"),
@@ -166,7 +166,7 @@ TEST_F(MonteCarloScreenTest, StopKeepsThePreviousPointInTheLabels) {
     placeAt({{600, 600}});
     stopAtPump(1);
     run(QStringLiteral("100"));
-    EXPECT_EQ(caption("Label1"), QString());
+    EXPECT_EQ(caption("trialsLabel"), QString());
     services.onPump = nullptr;
     EXPECT_EQ(picture().pixelAt({1000, 500}), lightBlue);
     EXPECT_EQ(picture().pixelAt({600, 600}), white);
@@ -178,18 +178,18 @@ TEST_F(MonteCarloScreenTest, RefusedEntryLeavesThePreviousDrawing) {
     run(QStringLiteral("9"));
     EXPECT_EQ(services.pumps(), 10);
     EXPECT_EQ(picture().pixelAt({1000, 500}), lightBlue);
-    EXPECT_EQ(caption("Label1"), QString());
-    EXPECT_EQ(caption("Label4"), hint);
+    EXPECT_EQ(caption("trialsLabel"), QString());
+    EXPECT_EQ(caption("hintLabel"), hint);
 }
 
 TEST_F(MonteCarloScreenTest, MenuBlanksThePictureAndAReturnClearsTheCounts) {
     run(QStringLiteral("10"));
     leaveAndReturn();
     EXPECT_EQ(picture().pixelAt({1000, 500}), white);
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    for (const char* name : {"trialsLabel", "hitsLabel", "estimateLabel"})
         EXPECT_EQ(caption(name), QString()) << name;
-    EXPECT_EQ(caption("Label4"), hint); // kept across visits until a run is stopped
-    EXPECT_EQ(enabledButtons(), QStringLiteral("Command1 Command3 Command5"));
+    EXPECT_EQ(caption("hintLabel"), hint); // kept across visits until a run is stopped
+    EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton explainButton menuButton"));
 }
 
 } // namespace

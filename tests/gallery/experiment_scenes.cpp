@@ -14,7 +14,7 @@ void click(Screen& screen, const char* name) {
 AppScreen& open(Gallery& g, const char* menuButton, ScreenId id) {
     ScreenRegistry& screens = g.registry();
     screens.startUp();
-    click(screens.screen(ScreenId::Title), "Command2");
+    click(screens.screen(ScreenId::Title), "nextButton");
     click(screens.screen(ScreenId::MainMenu), menuButton);
     return screens.screen(id);
 }
@@ -36,29 +36,29 @@ void countingScenes(Gallery& g, const char* menuButton, ScreenId id, const QStri
                     const QString& entry, int pump) {
     g.fresh();
     AppScreen& screen = open(g, menuButton, id);
-    click(screen, "Command5");
+    click(screen, "explainButton");
     g.shoot(screen, prefix + QStringLiteral("_explanation"));
-    runShootingAt(g, screen, "Command2", entry, pump,
+    runShootingAt(g, screen, "experimentButton", entry, pump,
                   prefix + QStringLiteral("_mid_") + QString::number(pump));
     g.shoot(screen, prefix + QStringLiteral("_end_") + entry);
 }
 
 const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
-    AppScreen& form18 = open(g, "Command5", ScreenId::InscribedPolygon);
-    g.shoot(form18, QStringLiteral("form18_arrival"));
-    click(form18, "Command6");
-    g.shoot(form18, QStringLiteral("form18_explanation"));
+    AppScreen& polygons = open(g, "polygonExperimentButton", ScreenId::InscribedPolygon);
+    g.shoot(polygons, QStringLiteral("inscribed-polygon_arrival"));
+    click(polygons, "explainButton");
+    g.shoot(polygons, QStringLiteral("inscribed-polygon_explanation"));
     for (int k = 0; k < 9; ++k)
-        click(form18, "Command5");
-    g.shoot(form18, QStringLiteral("form18_manual_11"));
-    runShootingAt(g, form18, "Command2", QStringLiteral("1000"), 5,
-                  QStringLiteral("form18_auto_mid_hexagon"));
-    g.shoot(form18, QStringLiteral("form18_auto_end_1000"));
+        click(polygons, "manualButton");
+    g.shoot(polygons, QStringLiteral("inscribed-polygon_manual_11"));
+    runShootingAt(g, polygons, "autoButton", QStringLiteral("1000"), 5,
+                  QStringLiteral("inscribed-polygon_auto_mid_hexagon"));
+    g.shoot(polygons, QStringLiteral("inscribed-polygon_auto_end_1000"));
 
-    countingScenes(g, "Command6", ScreenId::MonteCarlo, QStringLiteral("form19"),
-                   QStringLiteral("10000"), 300);
-    countingScenes(g, "Command7", ScreenId::BuffonNeedle, QStringLiteral("form20"),
-                   QStringLiteral("1000"), 60);
+    countingScenes(g, "monteCarloExperimentButton", ScreenId::MonteCarlo,
+                   QStringLiteral("monte-carlo"), QStringLiteral("10000"), 300);
+    countingScenes(g, "needleExperimentButton", ScreenId::BuffonNeedle,
+                   QStringLiteral("buffon-needle"), QStringLiteral("1000"), 60);
 });
 
 } // namespace
