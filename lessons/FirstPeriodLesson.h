@@ -9,5 +9,5 @@ public:
     explicit FirstPeriodLesson(Shell& shell);
 
 protected:
-    void Command3Click() override;
+    void back() override;
 };

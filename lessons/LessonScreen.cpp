@@ -4,16 +4,16 @@
 
 LessonScreen::LessonScreen(Shell& shell, ScreenId id, const Lesson& lesson, const Design& design)
     : AppScreen(shell, id), lesson_(lesson), nextLeads_(design.nextLeads) {
-    addExitButton(QStringLiteral("Command1"));
-    addToolbarButton(QStringLiteral("Command4"), QStringLiteral("メニュー"), 840)->onClick([this] {
-        Command4Click();
-    });
-    back_ = addToolbarButton(QStringLiteral("Command3"), QStringLiteral("戻る"), design.backLeft);
-    back_->onClick([this] { Command3Click(); });
-    addToolbarButton(QStringLiteral("Command2"), QStringLiteral("次へ"), design.backLeft + 840)
-        ->onClick([this] { Command2Click(); });
+    addExitButton(QStringLiteral("exitButton"));
+    addToolbarButton(QStringLiteral("menuButton"), QStringLiteral("メニュー"), 840)
+        ->onClick([this] { goToMenu(); });
+    backButton_ =
+        addToolbarButton(QStringLiteral("backButton"), QStringLiteral("戻る"), design.backLeft);
+    backButton_->onClick([this] { back(); });
+    addToolbarButton(QStringLiteral("nextButton"), QStringLiteral("次へ"), design.backLeft + 840)
+        ->onClick([this] { next(); });
 
-    picture_ = addPicture(QStringLiteral("Picture1"), design.surface);
+    picture_ = addPicture(QStringLiteral("picture"), design.surface);
     picture_->setBackColor(Qt::white);
     picture_->setBorder(true);
     picture_->setAutoRedraw(false);
@@ -31,7 +31,7 @@ void LessonScreen::printPage(int k) {
     printStep(*picture_, lesson_.at(static_cast<std::size_t>(k - 1)));
 }
 
-void LessonScreen::Command2Click() {
+void LessonScreen::next() {
     ++pageNumber_;
     if (pageNumber_ > lastStep()) {
         pageNumber_ = 0;
@@ -41,7 +41,7 @@ void LessonScreen::Command2Click() {
     printPage(pageNumber_);
 }
 
-void LessonScreen::Command4Click() {
+void LessonScreen::goToMenu() {
     playCue(*this, SoundCue::Button);
     pageNumber_ = 0;
     shell().switchScreen(*this, ScreenId::MainMenu);

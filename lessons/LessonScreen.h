@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-// A history lesson screen: Exit, Menu, Back and Next over a page surface `Picture1` that keeps
+// A history lesson screen: Exit, Menu, Back and Next over a page surface that keeps
 // no copy of its text, and the page number that Next and Back move. Next and Menu work alike
 // on every lesson; each lesson has its own Back.
 class LessonScreen : public AppScreen {
@@ -13,7 +13,7 @@ class LessonScreen : public AppScreen {
 public:
     struct Design {
         int backLeft;       // Next stands 840 twips to its right
-        QRectF surface;     // Picture1
+        QRectF surface;     // the page surface
         ScreenId nextLeads; // where Next past the last step leaves for
     };
 
@@ -22,15 +22,15 @@ public:
     // 0 on the blank screen, k after Next printed step k.
     int pageNumber() const { return pageNumber_; }
     PictureSurface& picture() { return *picture_; }
-    CommandButton& backButton() { return *back_; }
+    CommandButton& backButton() { return *backButton_; }
 
 protected:
     // Next: the following step, or past the last one the cue and the way out.
-    void Command2Click();
+    void next();
     // Back: the lesson's own rule.
-    virtual void Command3Click() = 0;
+    virtual void back() = 0;
     // Menu: the cue, a blank start for the next visit, the main menu.
-    void Command4Click();
+    void goToMenu();
 
     // The heading "【第…期】…" (blue) and the red note beside it, in the lesson's font.
     Label* addHeading(const QString& name, const QString& caption, const QRectF& rect,
@@ -45,5 +45,5 @@ private:
     const Lesson& lesson_;
     ScreenId nextLeads_;
     PictureSurface* picture_;
-    CommandButton* back_;
+    CommandButton* backButton_;
 };

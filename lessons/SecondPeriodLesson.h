@@ -10,5 +10,5 @@ public:
     explicit SecondPeriodLesson(Shell& shell);
 
 protected:
-    void Command3Click() override;
+    void back() override;
 };

@@ -2,11 +2,11 @@
 // clears the surface, so the lesson shows as two screenfuls.
 #include "lessons/LessonPages.h"
 
-const Lesson& period2Steps() {
+const Lesson& secondPeriodPages() {
     // clang-format off
     static const Lesson steps{
         // Step 1: the introduction; it sets the font size and enables Back
-        {.clear = true, .fontSize = 11, .enableButton = u"Command3", .runs = {
+        {.clear = true, .fontSize = 11, .enableButton = u"backButton", .runs = {
             blankLine,
             {12, u"　　　　１７世紀"}, {0, u"に入ると、πの値に対して、多くの"}, {12, u"無限級数"}, {0, u"や"}, {12, u"連分数"}, {0, u"が発見され、"}, {0, u"πの近似値の", lineEnd},
             {0, u"　　　小数の桁数は急速に伸び、正ｎ角形の辺の長さの計算によってπの近似値を求める競争は", lineEnd},

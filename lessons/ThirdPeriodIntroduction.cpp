@@ -4,17 +4,17 @@
 #include "platform/Services.h"
 
 ThirdPeriodIntroduction::ThirdPeriodIntroduction(Shell& shell)
-    : LessonScreen(shell, ScreenId::ThirdPeriod, period3Steps(),
+    : LessonScreen(shell, ScreenId::ThirdPeriod, thirdPeriodPages(),
                    {8160, {120, 840, 9615, 5055}, ScreenId::FormulaMenu}) {
     addToolbarRule(9840);
-    addHeading(QStringLiteral("Label1"),
+    addHeading(QStringLiteral("headingLabel"),
                QStringLiteral("【第Ⅲ期】 πの無限級数や連分数からπの近似値を求める。"),
                {120, 480, 6255, 255}, QColor(0, 0, 255));
-    addHeading(QStringLiteral("Label2"), QStringLiteral("(ｺﾝﾋﾟｭｰﾀを利用する)"),
+    addHeading(QStringLiteral("noteLabel"), QStringLiteral("(ｺﾝﾋﾟｭｰﾀを利用する)"),
                {6360, 480, 2295, 255}, QColor(255, 0, 0));
 }
 
-void ThirdPeriodIntroduction::Command3Click() {
+void ThirdPeriodIntroduction::back() {
     playCue(*this, SoundCue::Button);
     if (pageNumber_ >= 1) {
         pageNumber_ = 0;

@@ -2,7 +2,7 @@
 // lesson shows as four screenfuls.
 #include "lessons/LessonPages.h"
 
-const Lesson& period3Steps() {
+const Lesson& thirdPeriodPages() {
     // clang-format off
     static const Lesson steps{
         // Step 1: the coming of the computer; it sets the font size

@@ -7,7 +7,7 @@ ProofFirstPage::ProofFirstPage(Shell& shell)
 
 void ProofFirstPage::activate() {
     // Cleared first, so coming back from the next page prints the heading once, not twice.
-    PictureSurface& surface = picture1();
+    PictureSurface& surface = picture();
     surface.cls();
     surface.setFontSize(proofHeadingFontSize);
     for (const HeadingLine& line : proofHeading()) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 // A page of the irrationality proof: the toolbar with Back and Next between the pages, and
-// the white Picture1 holding the page's formulas, captions and lines, kept while hidden.
+// the white picture surface holding the page's formulas, captions and lines, kept while hidden.
 class ProofPage : public AppScreen {
     Q_OBJECT
 public:
@@ -18,10 +18,10 @@ public:
     ProofPage(Shell& shell, ScreenId id, const Toolbar& toolbar);
 
 protected:
-    PictureSurface& picture1() { return *picture1_; }
+    PictureSurface& picture() { return *picture_; }
 
 private:
     void addPage();
 
-    PictureSurface* picture1_ = nullptr;
+    PictureSurface* picture_ = nullptr;
 };

@@ -9,22 +9,22 @@
 
 #include <vector>
 
-// What one page of the proof holds on its white Picture1, in twips from the inside of its
+// What one page of the proof holds on its white picture surface, in twips from the inside of its
 // border: the formula pictures, the captions and the drawn lines.
 struct ProofPicture {
-    QString name;    // the box, "Picture2" …
+    QString name;    // the box, "derivativeNotation" …
     QString picture; // the SVG in :/assets/proof/, without its extension
     QRectF place;
 };
 
 struct ProofCaption {
-    QString name; // "Label1" …
+    QString name; // "byPartsCaption" …
     QString text;
     QRectF place;
 };
 
 struct ProofPageLayout {
-    QSizeF picture1; // Picture1 stands at 120, 480 on every page
+    QSizeF pictureSize; // the picture surface stands at 120, 480 on every page
     std::vector<ProofPicture> pictures;
     std::vector<ProofCaption> captions;
     std::vector<LineShape> lines;

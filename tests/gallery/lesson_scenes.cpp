@@ -21,26 +21,26 @@ void shootLesson(Gallery& g, ScreenId menu, const char* menuButton, ScreenId les
     Screen& screen = screens.screen(lesson);
     g.shoot(screen, prefix + QStringLiteral("_blank"));
     for (int k = 1; k <= steps; ++k) {
-        click(screen, "Command2");
+        click(screen, "nextButton");
         g.shoot(screen, prefix + QStringLiteral("_step%1").arg(k, 2, 10, QLatin1Char('0')));
     }
 }
 
 const bool registered = registerGalleryScenes("lessons", [](Gallery& g) {
-    shootLesson(g, ScreenId::MainMenu, "Command1", ScreenId::FirstPeriod, QStringLiteral("form03"),
-                7);
+    shootLesson(g, ScreenId::MainMenu, "firstPeriodButton", ScreenId::FirstPeriod,
+                QStringLiteral("first-period"), 7);
 
     g.fresh();
-    shootLesson(g, ScreenId::MainMenu, "Command3", ScreenId::SecondPeriod, QStringLiteral("form04"),
-                15);
+    shootLesson(g, ScreenId::MainMenu, "secondPeriodButton", ScreenId::SecondPeriod,
+                QStringLiteral("second-period"), 15);
     // Back on the second screenful: blank, with Back disabled.
-    Screen& form4 = g.registry().screen(ScreenId::SecondPeriod);
-    click(form4, "Command3");
-    g.shoot(form4, QStringLiteral("form04_back_disabled"));
+    Screen& secondPeriod = g.registry().screen(ScreenId::SecondPeriod);
+    click(secondPeriod, "backButton");
+    g.shoot(secondPeriod, QStringLiteral("second-period_back_disabled"));
 
     g.fresh();
-    shootLesson(g, ScreenId::FormulaMenu, "Command1", ScreenId::ThirdPeriod,
-                QStringLiteral("form05"), 15);
+    shootLesson(g, ScreenId::FormulaMenu, "introductionButton", ScreenId::ThirdPeriod,
+                QStringLiteral("third-period"), 15);
 });
 
 } // namespace

@@ -14,15 +14,15 @@ void click(ScreenRegistry& screens, const char* button) {
 const bool registered = registerGalleryScenes("proof", [](Gallery& g) {
     ScreenRegistry& screens = g.registry();
     screens.screen(ScreenId::MainMenu).show();
-    click(screens, "Command8");
-    g.shoot(*screens.current(), QStringLiteral("form06"));
-    click(screens, "Command2");
-    g.shoot(*screens.current(), QStringLiteral("form21"));
-    click(screens, "Command2");
-    g.shoot(*screens.current(), QStringLiteral("form22"));
-    click(screens, "Command3");
-    click(screens, "Command3");
-    g.shoot(*screens.current(), QStringLiteral("form06-again"));
+    click(screens, "proofButton");
+    g.shoot(*screens.current(), QStringLiteral("proof-first-page"));
+    click(screens, "nextButton");
+    g.shoot(*screens.current(), QStringLiteral("proof-second-page"));
+    click(screens, "nextButton");
+    g.shoot(*screens.current(), QStringLiteral("proof-third-page"));
+    click(screens, "backButton");
+    click(screens, "backButton");
+    g.shoot(*screens.current(), QStringLiteral("proof-first-page-again"));
 });
 
 } // namespace

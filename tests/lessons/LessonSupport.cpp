@@ -1,5 +1,6 @@
 #include "lessons/LessonSupport.h"
 
+#include "framework/ScreenCatalogue.h"
 #include "support/FakeServices.h"
 
 #include <QFile>
@@ -8,9 +9,25 @@
 
 namespace lessontest {
 
-std::map<int, QStringList> expectedSurfaces(const QString& form) {
+namespace {
+
+// "FirstPeriod" → "first_period"
+QString snakeCase(const QString& name) {
+    QString snake;
+    for (const QChar c : name) {
+        if (c.isUpper() && !snake.isEmpty())
+            snake += u'_';
+        snake += c.toLower();
+    }
+    return snake;
+}
+
+} // namespace
+
+std::map<int, QStringList> expectedSurfaces(ScreenId lesson) {
     std::map<int, QStringList> steps;
-    QFile file(QStringLiteral(ENKAN_SOURCE_DIR "/tests/lessons/%1_surfaces.txt").arg(form));
+    QFile file(QStringLiteral(ENKAN_SOURCE_DIR "/tests/lessons/%1_surfaces.txt")
+                   .arg(snakeCase(nameOf(lesson))));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return steps;
     QTextStream in(&file);
@@ -43,7 +60,7 @@ QStringList soundsAndDialogs(const FakeServices& services) {
 }
 
 QString nameOf(ScreenId id) {
-    return QStringLiteral("Form%1").arg(screenNumber(id));
+    return screenDesign(id).name;
 }
 
 } // namespace lessontest

@@ -3,6 +3,7 @@
 // by step as Next prints them.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "framework/ScreenCatalogue.h"
 #include "lessons/LessonScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -33,7 +34,7 @@ TEST_P(LessonFit, EveryLineAndEveryScreenfulFitsTheSurface) {
     auto& lesson = static_cast<LessonScreen&>(screens.screen(GetParam()));
     lesson.show();
     PictureSurface& surface = lesson.picture();
-    auto* next = lesson.findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* next = lesson.findChild<QPushButton*>(QStringLiteral("nextButton"));
     ASSERT_TRUE(next);
 
     const QSize room = surface.innerSize();
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonFit,
                          testing::Values(ScreenId::FirstPeriod, ScreenId::SecondPeriod,
                                          ScreenId::ThirdPeriod),
                          [](const testing::TestParamInfo<ScreenId>& param) {
-                             return "Form" + std::to_string(screenNumber(param.param));
+                             return screenDesign(param.param).name.toStdString();
                          });
 
 } // namespace

@@ -38,30 +38,30 @@ const Design designs[] = {
     {ScreenId::FirstPeriod,
      8040,
      {120, 960, 9495, 4815},
-     {{QStringLiteral("Line1"), {0, 360}, {9720, 360}}},
-     {{"Label1",
+     {{QStringLiteral("toolbarRule"), {0, 360}, {9720, 360}}},
+     {{"headingLabel",
        "【第Ⅰ期】　円に内接または外接する正ｎ角形の周の長さからπの近似値を求める。",
        {120, 480, 8655, 255},
        blue}}},
     {ScreenId::SecondPeriod,
      8040,
      {120, 840, 9495, 5055},
-     {{QStringLiteral("Line1"), {0, 360}, {8520, 360}},
-      {QStringLiteral("Line2"), {5880, 360}, {9720, 360}}},
-     {{"Label1",
+     {{QStringLiteral("toolbarRule"), {0, 360}, {8520, 360}},
+      {QStringLiteral("toolbarRuleRight"), {5880, 360}, {9720, 360}}},
+     {{"headingLabel",
        "【第Ⅱ期】πの無限級数や連分数からπの近似値を求める。",
        {120, 480, 6255, 255},
        blue},
-      {"Label2", "(ｺﾝﾋﾟｭｰﾀを利用しない)", {6240, 480, 2415, 255}, red}}},
+      {"noteLabel", "(ｺﾝﾋﾟｭｰﾀを利用しない)", {6240, 480, 2415, 255}, red}}},
     {ScreenId::ThirdPeriod,
      8160,
      {120, 840, 9615, 5055},
-     {{QStringLiteral("Line1"), {0, 360}, {9840, 360}}},
-     {{"Label1",
+     {{QStringLiteral("toolbarRule"), {0, 360}, {9840, 360}}},
+     {{"headingLabel",
        "【第Ⅲ期】 πの無限級数や連分数からπの近似値を求める。",
        {120, 480, 6255, 255},
        blue},
-      {"Label2", "(ｺﾝﾋﾟｭｰﾀを利用する)", {6360, 480, 2295, 255}, red}}},
+      {"noteLabel", "(ｺﾝﾋﾟｭｰﾀを利用する)", {6360, 480, 2295, 255}, red}}},
 };
 
 QRect pixels(const QRect& t) {
@@ -80,9 +80,10 @@ TEST(LessonLayout, ScreensAreAsDesigned) {
             const char* caption;
             int left;
         };
-        for (const Button& b : {Button{"Command1", "終了", 0}, Button{"Command4", "メニュー", 840},
-                                Button{"Command3", "戻る", d.backLeft},
-                                Button{"Command2", "次へ", d.backLeft + 840}}) {
+        for (const Button& b :
+             {Button{"exitButton", "終了", 0}, Button{"menuButton", "メニュー", 840},
+              Button{"backButton", "戻る", d.backLeft},
+              Button{"nextButton", "次へ", d.backLeft + 840}}) {
             auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(b.name));
             ASSERT_TRUE(button) << b.name;
             EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
@@ -113,7 +114,7 @@ TEST(LessonLayout, ScreensAreAsDesigned) {
         }
 
         PictureSurface& surface = screen.picture();
-        EXPECT_EQ(surface.objectName(), QStringLiteral("Picture1"));
+        EXPECT_EQ(surface.objectName(), QStringLiteral("picture"));
         EXPECT_EQ(surface.geometry(), pixels(d.surface));
         EXPECT_EQ(surface.backColor(), QColor(Qt::white));
         EXPECT_FALSE(surface.autoRedraw()) << "the surface keeps no copy of its text";

@@ -19,10 +19,10 @@ using namespace lessontest;
 namespace {
 
 enum class Press {
-    Next,   // Command2
-    Back,   // Command3
-    Menu,   // Command4
-    ExitNo, // Command1, the dialog answered No
+    Next,   // nextButton
+    Back,   // backButton
+    Menu,   // menuButton
+    ExitNo, // exitButton, the dialog answered No
     Enter,  // the lesson's button on the menu shown (through the formula menu for
             // ThirdPeriodIntroduction)
 };
@@ -30,7 +30,7 @@ enum class Press {
 struct Click {
     Press press;
     int page;           // pageNumber afterwards
-    int surface;        // the step whose screenful Picture1 shows; 0: blank
+    int surface;        // the step whose screenful the page surface shows; 0: blank
     QStringList events; // cues, beeps and dialogs of this click, in order
     const char* shown;  // the visible screen afterwards
     bool backEnabled = true;
@@ -43,10 +43,10 @@ struct Sequence {
 };
 
 // Next from step first - 1 to last, each printing its step without a sound.
-std::vector<Click> pageTurns(int first, int last, const char* form) {
+std::vector<Click> pageTurns(int first, int last, const char* lesson) {
     std::vector<Click> clicks;
     for (int k = first; k <= last; ++k)
-        clicks.push_back({Press::Next, k, k, {}, form});
+        clicks.push_back({Press::Next, k, k, {}, lesson});
     return clicks;
 }
 
@@ -57,36 +57,36 @@ std::vector<Click> join(std::initializer_list<std::vector<Click>> parts) {
     return all;
 }
 
-const QString f2music = QStringLiteral("MainMenu Music @MainMenu");
+const QString menuMusic = QStringLiteral("MainMenu Music @MainMenu");
 
-const Sequence form3Paging{
+const Sequence firstPeriodPaging{
     "FirstPeriodPaging",
     ScreenId::FirstPeriod,
     join({
         pageTurns(1, 3, "FirstPeriod"),
         {
             // Back turns back one page, with the cue, printed as Next printed it.
-            {Press::Back, 2, 2, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
-            {Press::Back, 1, 1, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
+            {Press::Back, 2, 2, {"FirstPeriod Button @FirstPeriod"}, "FirstPeriod"},
+            {Press::Back, 1, 1, {"FirstPeriod Button @FirstPeriod"}, "FirstPeriod"},
             // Below page 1: the cue, then the beep, then the main menu.
             {Press::Back,
              0,
              0,
-             {"FirstPeriod Button @FirstPeriodLesson", "beep @FirstPeriodLesson", f2music},
+             {"FirstPeriod Button @FirstPeriod", "beep @FirstPeriod", menuMusic},
              "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
             // Back on the blank screen right after arrival.
             {Press::Back,
              0,
              0,
-             {"FirstPeriod Button @FirstPeriodLesson", "beep @FirstPeriodLesson", f2music},
+             {"FirstPeriod Button @FirstPeriod", "beep @FirstPeriod", menuMusic},
              "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
         },
         pageTurns(1, 4, "FirstPeriod"),
         {
             // Menu on page 4: the next visit is blank and Next shows page 1.
-            {Press::Menu, 0, 0, {"FirstPeriod Button @FirstPeriodLesson", f2music}, "MainMenu"},
+            {Press::Menu, 0, 0, {"FirstPeriod Button @FirstPeriod", menuMusic}, "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
         },
         pageTurns(1, 7, "FirstPeriod"),
@@ -95,32 +95,32 @@ const Sequence form3Paging{
             {Press::ExitNo,
              7,
              7,
-             {"FirstPeriod Exit @FirstPeriodLesson", "msgbox @FirstPeriodLesson",
-              "FirstPeriod Music @FirstPeriodLesson"},
+             {"FirstPeriod Exit @FirstPeriod", "msgbox @FirstPeriod",
+              "FirstPeriod Music @FirstPeriod"},
              "FirstPeriod"},
-            {Press::Back, 6, 6, {"FirstPeriod Button @FirstPeriodLesson"}, "FirstPeriod"},
+            {Press::Back, 6, 6, {"FirstPeriod Button @FirstPeriod"}, "FirstPeriod"},
             {Press::Next, 7, 7, {}, "FirstPeriod"},
             // Next past page 7 prints nothing, plays the cue and leaves.
-            {Press::Next, 0, 0, {"FirstPeriod Button @FirstPeriodLesson", f2music}, "MainMenu"},
+            {Press::Next, 0, 0, {"FirstPeriod Button @FirstPeriod", menuMusic}, "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "FirstPeriod"},
             {Press::Next, 1, 1, {}, "FirstPeriod"},
         },
     }),
 };
 
-const Sequence form4Paging{
+const Sequence secondPeriodPaging{
     "SecondPeriodPaging",
     ScreenId::SecondPeriod,
     join({
         {
             // Back is enabled on the first arrival and leaves with the cue, without a beep.
-            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriod", menuMusic}, "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
         },
         pageTurns(1, 8, "SecondPeriod"),
         {
             // Back on the first screenful leaves.
-            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Back, 0, 0, {"SecondPeriod Button @SecondPeriod", menuMusic}, "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
         },
         pageTurns(1, 9, "SecondPeriod"),
@@ -132,7 +132,7 @@ const Sequence form4Paging{
             {Press::Menu,
              0,
              0,
-             {"SecondPeriod Button @SecondPeriodLesson", f2music},
+             {"SecondPeriod Button @SecondPeriod", menuMusic},
              "MainMenu",
              false},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod", false},
@@ -149,45 +149,40 @@ const Sequence form4Paging{
             {Press::ExitNo,
              15,
              15,
-             {"SecondPeriod Exit @SecondPeriodLesson", "msgbox @SecondPeriodLesson",
-              "SecondPeriod Music @SecondPeriodLesson"},
+             {"SecondPeriod Exit @SecondPeriod", "msgbox @SecondPeriod",
+              "SecondPeriod Music @SecondPeriod"},
              "SecondPeriod"},
             // Next past step 15 leaves for the main menu with the cue.
-            {Press::Next, 0, 0, {"SecondPeriod Button @SecondPeriodLesson", f2music}, "MainMenu"},
+            {Press::Next, 0, 0, {"SecondPeriod Button @SecondPeriod", menuMusic}, "MainMenu"},
             {Press::Enter, 0, 0, {"MainMenu Button @MainMenu"}, "SecondPeriod"},
             {Press::Next, 1, 1, {}, "SecondPeriod"},
             // Menu from the first screenful keeps Back enabled.
-            {Press::Menu,
-             0,
-             0,
-             {"SecondPeriod Button @SecondPeriodLesson", f2music},
-             "MainMenu",
-             true},
+            {Press::Menu, 0, 0, {"SecondPeriod Button @SecondPeriod", menuMusic}, "MainMenu", true},
         },
     }),
 };
 
-const Sequence form5Paging{
+const Sequence thirdPeriodPaging{
     "ThirdPeriodPaging",
     ScreenId::ThirdPeriod,
     join({
         pageTurns(1, 7, "ThirdPeriod"),
         {
             // Back from any step: the cue, and the blank start on the same screen.
-            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "ThirdPeriod"},
+            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriod"}, "ThirdPeriod"},
             {Press::Next, 1, 1, {}, "ThirdPeriod"},
-            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "ThirdPeriod"},
+            {Press::Back, 0, 0, {"ThirdPeriod Button @ThirdPeriod"}, "ThirdPeriod"},
             // Back on the blank screen: the cue, the beep, then the formula menu.
             {Press::Back,
              0,
              0,
-             {"ThirdPeriod Button @ThirdPeriodIntroduction", "beep @ThirdPeriodIntroduction"},
+             {"ThirdPeriod Button @ThirdPeriod", "beep @ThirdPeriod"},
              "FormulaMenu"},
             {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
             {Press::Back,
              0,
              0,
-             {"ThirdPeriod Button @ThirdPeriodIntroduction", "beep @ThirdPeriodIntroduction"},
+             {"ThirdPeriod Button @ThirdPeriod", "beep @ThirdPeriod"},
              "FormulaMenu"},
             {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
         },
@@ -196,21 +191,17 @@ const Sequence form5Paging{
             {Press::ExitNo,
              15,
              15,
-             {"ThirdPeriod Exit @ThirdPeriodIntroduction", "msgbox @ThirdPeriodIntroduction",
-              "ThirdPeriod Music @ThirdPeriodIntroduction"},
+             {"ThirdPeriod Exit @ThirdPeriod", "msgbox @ThirdPeriod",
+              "ThirdPeriod Music @ThirdPeriod"},
              "ThirdPeriod"},
             // Next past step 15 leaves for the formula menu.
-            {Press::Next, 0, 0, {"ThirdPeriod Button @ThirdPeriodIntroduction"}, "FormulaMenu"},
+            {Press::Next, 0, 0, {"ThirdPeriod Button @ThirdPeriod"}, "FormulaMenu"},
             {Press::Enter, 0, 0, {"FormulaMenu Button @FormulaMenu"}, "ThirdPeriod"},
         },
         pageTurns(1, 4, "ThirdPeriod"),
         {
             // Menu leads to the main menu, not the formula menu.
-            {Press::Menu,
-             0,
-             0,
-             {"ThirdPeriod Button @ThirdPeriodIntroduction", f2music},
-             "MainMenu"},
+            {Press::Menu, 0, 0, {"ThirdPeriod Button @ThirdPeriod", menuMusic}, "MainMenu"},
             {Press::Enter,
              0,
              0,
@@ -274,10 +265,11 @@ protected:
         const ScreenId lesson = GetParam().lesson;
         if (lesson == ScreenId::ThirdPeriod) {
             if (registry.current()->id() == ScreenId::MainMenu)
-                click(ScreenId::MainMenu, "Command4");
-            click(ScreenId::FormulaMenu, "Command1");
+                click(ScreenId::MainMenu, "thirdPeriodButton");
+            click(ScreenId::FormulaMenu, "introductionButton");
         } else {
-            click(ScreenId::MainMenu, lesson == ScreenId::FirstPeriod ? "Command1" : "Command3");
+            click(ScreenId::MainMenu,
+                  lesson == ScreenId::FirstPeriod ? "firstPeriodButton" : "secondPeriodButton");
         }
     }
 
@@ -285,14 +277,14 @@ protected:
         const ScreenId lesson = GetParam().lesson;
         switch (p) {
         case Press::Next:
-            return click(lesson, "Command2");
+            return click(lesson, "nextButton");
         case Press::Back:
-            return click(lesson, "Command3");
+            return click(lesson, "backButton");
         case Press::Menu:
-            return click(lesson, "Command4");
+            return click(lesson, "menuButton");
         case Press::ExitNo:
             services.msgBoxAnswers.push_back(msgBoxNo);
-            return click(lesson, "Command1");
+            return click(lesson, "exitButton");
         case Press::Enter:
             return enter();
         }
@@ -304,9 +296,9 @@ protected:
 
 TEST_P(LessonNavigation, EveryClick) {
     const Sequence& sequence = GetParam();
-    const QString form = nameOf(sequence.lesson);
-    const std::map<int, QStringList> surfaces = expectedSurfaces(form.toLower());
-    ASSERT_FALSE(surfaces.empty()) << "no expected surfaces for " << form.toStdString();
+    const std::map<int, QStringList> surfaces = expectedSurfaces(sequence.lesson);
+    ASSERT_FALSE(surfaces.empty())
+        << "no expected surfaces for " << nameOf(sequence.lesson).toStdString();
     auto& lesson = static_cast<LessonScreen&>(registry.screen(sequence.lesson));
 
     int number = 0;
@@ -341,7 +333,7 @@ void PrintTo(const Sequence& sequence, std::ostream* out) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonNavigation,
-                         testing::Values(form3Paging, form4Paging, form5Paging),
+                         testing::Values(firstPeriodPaging, secondPeriodPaging, thirdPeriodPaging),
                          [](const testing::TestParamInfo<Sequence>& param) {
                              return std::string(param.param.name);
                          });

@@ -77,11 +77,11 @@ TEST_P(LessonPages, HaveTheirShape) {
 }
 
 TEST(LessonPages, OnlyThePeriodTwoLessonEnablesBackAtStepOne) {
-    for (const Lesson* lesson : {&firstPeriodPages(), &period2Steps(), &period3Steps()})
+    for (const Lesson* lesson : {&firstPeriodPages(), &secondPeriodPages(), &thirdPeriodPages()})
         for (std::size_t i = 0; i < lesson->size(); ++i) {
-            const bool enables = lesson == &period2Steps() && i == 0;
+            const bool enables = lesson == &secondPeriodPages() && i == 0;
             EXPECT_EQ((*lesson)[i].enableButton.toString(),
-                      enables ? QStringLiteral("Command3") : QString());
+                      enables ? QStringLiteral("backButton") : QString());
         }
 }
 
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, LessonPages,
     testing::Values(
         Shape{"FirstPeriod", &firstPeriodPages, {1, 2, 3, 4, 5, 6, 7}, {6, 3, 5, 4, 4, 7, 8}},
-        Shape{"SecondPeriod", &period2Steps, {1, 9}, {19, 18}},
-        Shape{"ThirdPeriod", &period3Steps, {1, 3, 10, 12}, {10, 21, 5, 13}}),
+        Shape{"SecondPeriod", &secondPeriodPages, {1, 9}, {19, 18}},
+        Shape{"ThirdPeriod", &thirdPeriodPages, {1, 3, 10, 12}, {10, 21, 5, 13}}),
     [](const testing::TestParamInfo<Shape>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -41,15 +41,15 @@ TEST(ProofHeading, PrintedOnceEachTimeThePageIsShown) {
     FakeServices services;
     ScreenRegistry screens(services);
     screens.screen(ScreenId::MainMenu).show();
-    click(screens, "Command8");
+    click(screens, "proofButton");
     ASSERT_EQ(screens.current()->id(), ScreenId::ProofFirstPage);
-    auto* surface = screens.current()->findChild<PictureSurface*>(QStringLiteral("Picture1"));
+    auto* surface = screens.current()->findChild<PictureSurface*>(QStringLiteral("picture"));
     ASSERT_TRUE(surface);
     const QImage first = surface->image();
 
-    click(screens, "Command2");
+    click(screens, "nextButton");
     ASSERT_EQ(screens.current()->id(), ScreenId::ProofSecondPage);
-    click(screens, "Command3");
+    click(screens, "backButton");
     ASSERT_EQ(screens.current()->id(), ScreenId::ProofFirstPage);
 
     const std::vector<PrintedLine> heading{
@@ -65,7 +65,7 @@ TEST(ProofHeading, PrintedOnceEachTimeThePageIsShown) {
     EXPECT_GT(ink.lightBlue, 0);
     EXPECT_GT(ink.black, 0);
     // The four lines stand above the first formula, whose box begins 1080 twips down.
-    const auto* formula = surface->findChild<QWidget*>(QStringLiteral("Picture2"));
+    const auto* formula = surface->findChild<QWidget*>(QStringLiteral("derivativeNotation"));
     ASSERT_TRUE(formula);
     EXPECT_LT(ink.lowest, (formula->y() - surface->innerOrigin().y()) * first.devicePixelRatio());
 }

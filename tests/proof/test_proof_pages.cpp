@@ -54,11 +54,11 @@ int differences(const QImage& expected, const QImage& shown, QPoint at) {
 
 class ProofPages : public testing::Test {
 protected:
-    // The page's Picture1 as shown, with everything on it.
+    // The page's picture surface as shown, with everything on it.
     PictureSurface& shown(ScreenId id) {
         AppScreen& screen = screens.screen(id);
         screen.show();
-        auto* surface = screen.findChild<PictureSurface*>(QStringLiteral("Picture1"));
+        auto* surface = screen.findChild<PictureSurface*>(QStringLiteral("picture"));
         EXPECT_TRUE(surface);
         return *surface;
     }
@@ -67,7 +67,7 @@ protected:
     ScreenRegistry screens{services};
 };
 
-// Each box stands at its place inside Picture1 and shows its picture from its top-left
+// Each box stands at its place inside the picture surface and shows its picture from its top-left
 // corner at the picture's own size; on the finished page no neighbour, caption or edge hides
 // any part of it.
 TEST_F(ProofPages, EveryFormulaIsShownWholeInItsBox) {
