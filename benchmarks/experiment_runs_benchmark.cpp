@@ -49,9 +49,11 @@ public:
     void beep() override {}
     void doEvents() override {
         real_.doEvents();
-        const double now = cpuMicroseconds();
-        stepMicroseconds.push_back(now - last_);
-        last_ = now;
+        endStep();
+    }
+    void doEventsUntilShown(QWidget& window) override {
+        real_.doEventsUntilShown(window);
+        endStep();
     }
     double timer() override { return real_.timer(); }
     void randomize(double seed) override { real_.randomize(seed); }
@@ -60,6 +62,12 @@ public:
     void end() override {}
 
 private:
+    void endStep() {
+        const double now = cpuMicroseconds();
+        stepMicroseconds.push_back(now - last_);
+        last_ = now;
+    }
+
     QtServices real_;
     double last_ = 0;
 };

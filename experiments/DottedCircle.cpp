@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-void drawDottedCircle(PictureSurface& surface, QPointF centre, double radius, double lastAngle,
-                      int colour) {
+DottedCircle::DottedCircle(QPointF centre, double radius, double lastAngle) {
     for (double t = 0; t <= lastAngle; t += 0.01)
-        surface.pset({radius * std::cos(t) + centre.x(), radius * std::sin(t) + centre.y()},
-                     colour);
+        points_.emplace_back(radius * std::cos(t) + centre.x(), radius * std::sin(t) + centre.y());
+}
+
+void DottedCircle::draw(PictureSurface& surface, int colour) const {
+    surface.psetAll(points_, colour);
 }

@@ -2,10 +2,21 @@
 
 #include <QPointF>
 
+#include <vector>
+
 class PictureSurface;
 
 // A circle drawn as single points at the angles 0, 0.01, 0.02, … while the angle is not past
 // `lastAngle` (629 points for a full turn). The angle grows by repeated addition, so the
-// points fall where they always did.
-void drawDottedCircle(PictureSurface& surface, QPointF centre, double radius, double lastAngle,
-                      int colour);
+// points fall where they always did. The points are worked out once; a run draws the same
+// circle at every step.
+class DottedCircle {
+public:
+    DottedCircle(QPointF centre, double radius, double lastAngle);
+
+    void draw(PictureSurface& surface, int colour) const;
+    const std::vector<QPointF>& points() const { return points_; }
+
+private:
+    std::vector<QPointF> points_;
+};

@@ -58,6 +58,15 @@ QString ExperimentScreen::askEntry(const EntryDialog& dialog) {
 
 bool ExperimentScreen::stopRequested() {
     services().doEvents();
+    return takeStopRequest();
+}
+
+bool ExperimentScreen::stopRequestedOnceShown() {
+    services().doEventsUntilShown(*this);
+    return takeStopRequest();
+}
+
+bool ExperimentScreen::takeStopRequest() {
     if (stopFlag_ != 1)
         return false;
     stopFlag_ = 0;

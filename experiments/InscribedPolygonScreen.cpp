@@ -81,7 +81,9 @@ void InscribedPolygonScreen::runAuto() {
         showRunning(*hintLabel_);
         sideCount_ = 2;
         while (sideCount_ < *lastSides) {
-            if (stopRequested()) {
+            // Each polygon stays on the display for a frame at least: the run is to be
+            // watched, the polygon closing in on the circle.
+            if (stopRequestedOnceShown()) {
                 // The polygon of the previous pass stays, with its labels.
                 hintLabel_->setCaption(QString());
                 break;

@@ -18,7 +18,8 @@ constexpr double dotRadius = 3;
 } // namespace
 
 void drawFrame(PictureSurface& surface) {
-    drawDottedCircle(surface, QPointF(centre, centre), radius, lastAngle, frameColour);
+    static const DottedCircle circle(QPointF(centre, centre), radius, lastAngle);
+    circle.draw(surface, frameColour);
     surface.line({low, low}, {high, low}, frameColour);
     surface.lineTo({high, high}, frameColour);
     surface.lineTo({low, high}, frameColour);

@@ -4,7 +4,9 @@
 #include "experiments/InscribedPolygon.h"
 #include "platform/PictureSurface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace polygon {
 namespace {
@@ -21,7 +23,8 @@ QPointF vertexAt(double angle) {
 } // namespace
 
 void drawCircle(PictureSurface& surface) {
-    drawDottedCircle(surface, centre, radius, fullTurn, circleColour);
+    static const DottedCircle circle(centre, radius, fullTurn);
+    circle.draw(surface, circleColour);
 }
 
 void drawPolygon(PictureSurface& surface, int sides) {
@@ -30,10 +33,13 @@ void drawPolygon(PictureSurface& surface, int sides) {
     surface.pset(vertexAt(angle), polygonColour);
     // The angle is accumulated, not multiplied, so the last side closes where its rounding
     // takes it, as the figure has always been drawn.
+    std::vector<QPointF> vertices;
+    vertices.reserve(static_cast<std::size_t>(std::max(sides, 0)));
     for (int k = 0; k < sides; ++k) {
         angle += step;
-        surface.lineTo(vertexAt(angle), polygonColour);
+        vertices.push_back(vertexAt(angle));
     }
+    surface.lineThrough(vertices, polygonColour);
 }
 
 } // namespace polygon

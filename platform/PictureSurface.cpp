@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QBColor.h"
+#include "platform/ThinLine.h"
 #include "platform/Twips.h"
 
 #include <QAccessible>
@@ -10,7 +11,10 @@
 #include <QPaintEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -18,13 +22,76 @@ namespace {
 // 15 twips, and high-DPI displays get more device pixels per logical pixel instead.
 constexpr int dotsPerMeterAt96Dpi = 3780;
 
+// The smallest rectangle around the pixels an operation changed.
+class PixelBounds {
+public:
+    void add(int x, int y) {
+        left_ = std::min(left_, x);
+        top_ = std::min(top_, y);
+        right_ = std::max(right_, x);
+        bottom_ = std::max(bottom_, y);
+    }
+    void add(const QRect& r) {
+        if (r.isEmpty())
+            return;
+        add(r.left(), r.top());
+        add(r.right(), r.bottom());
+    }
+    QRect rect() const {
+        return right_ < left_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
+    }
+
+private:
+    int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
+    int right_ = std::numeric_limits<int>::min(), bottom_ = std::numeric_limits<int>::min();
+};
+
 } // namespace
+
+// Writes pixels of an image of one device pixel a logical pixel straight into its memory.
+// A pixel that already has the colour is left alone and does not count as changed: a figure
+// drawn again over itself changes nothing.
+class PictureSurface::DirectPixels {
+public:
+    explicit DirectPixels(QImage& image)
+        : bits_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(static_cast<std::ptrdiff_t>(image.bytesPerLine()) / 4), width_(image.width()),
+          height_(image.height()) {}
+
+    void set(int x, int y, QRgb rgb) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return;
+        QRgb& pixel = bits_[y * stride_ + x];
+        if (pixel == rgb)
+            return;
+        pixel = rgb;
+        changed.add(x, y);
+    }
+    // Qt cuts a line at one pixel outside the image before drawing it; a line with both ends
+    // within that reach is drawn here pixel for pixel as Qt would.
+    bool withinReach(QPointF pixel) const {
+        return pixel.x() >= -1 && pixel.y() >= -1 && pixel.x() <= width_ + 1 &&
+               pixel.y() <= height_ + 1;
+    }
+
+    PixelBounds changed;
+
+private:
+    QRgb* bits_;
+    std::ptrdiff_t stride_;
+    int width_, height_;
+};
 
 PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect)
     : QWidget(parent), borderWidth_(sunkenBorderWidth), font_(fonts::defaultFont()) {
     setObjectName(name);
     placeInTwips(*this, designRect);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    for (std::size_t n = 0; n < pens_.size(); ++n)
+        pens_[n] = QPen(qbColor(static_cast<int>(n)), 1);
+    // What changed is handed to Qt when the window is about to paint.
+    if (parent)
+        window()->installEventFilter(this);
 }
 
 PictureSurface::~PictureSurface() {
@@ -33,13 +100,19 @@ PictureSurface::~PictureSurface() {
 
 void PictureSurface::setBackColor(const QColor& colour) {
     backColor_ = colour;
-    wipe();
+    endPainting();
+    image_ = QImage(); // made again in the new colour when next needed
+    kept_ = {};
+    drawn_ = QRect();
+    update();
 }
 
 void PictureSurface::setBorder(bool sunken) {
     borderWidth_ = sunken ? sunkenBorderWidth : 0;
     endPainting();
     image_ = QImage();
+    kept_ = {};
+    drawn_ = QRect();
     update();
 }
 
@@ -67,6 +140,7 @@ QSize PictureSurface::innerSize() const {
 }
 
 void PictureSurface::ensureImageRatio() {
+    restoreKept();
     const double ratio = devicePixelRatioF();
     const QSize logical = innerSize().expandedTo(QSize(1, 1));
     if (!image_.isNull() && image_.devicePixelRatio() == ratio &&
@@ -83,8 +157,49 @@ void PictureSurface::ensureImageRatio() {
         QPainter p(&fresh);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), image_);
+        drawn_ = QRect(QPoint(0, 0), logical);
     }
     image_ = std::move(fresh);
+}
+
+void PictureSurface::keepCompactly() {
+    releasePending_ = false;
+    if (isVisible() || image_.isNull())
+        return;
+    endPainting();
+    if (!autoRedraw_ || drawn_.isEmpty()) {
+        // Nothing to show again: the image is made anew, blank, when it is next needed.
+        image_ = QImage();
+        drawn_ = QRect();
+        return;
+    }
+    // A drawing is mostly one colour: compressed, it takes a small part of its image.
+    kept_.data = qCompress(image_.constBits(), static_cast<qsizetype>(image_.sizeInBytes()), 1);
+    kept_.size = image_.size();
+    kept_.ratio = image_.devicePixelRatio();
+    image_ = QImage();
+}
+
+void PictureSurface::restoreKept() const {
+    if (kept_.data.isEmpty())
+        return;
+    QImage image(kept_.size, QImage::Format_RGB32);
+    const QByteArray bytes = qUncompress(kept_.data);
+    if (!image.isNull() && bytes.size() == image.sizeInBytes()) {
+        std::memcpy(image.bits(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+        image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+        image.setDevicePixelRatio(kept_.ratio);
+        image_ = std::move(image);
+    }
+    kept_ = {};
+}
+
+void PictureSurface::releaseWhenHidden() {
+    if (releasePending_ || isVisible())
+        return;
+    releasePending_ = true;
+    QTimer::singleShot(0, this, &PictureSurface::keepCompactly);
 }
 
 QPainter& PictureSurface::painter() {
@@ -93,8 +208,19 @@ QPainter& PictureSurface::painter() {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        painterColour_ = -1;
     }
     return *painter_;
+}
+
+QPainter& PictureSurface::painterWith(int colourNumber) {
+    QPainter& p = painter();
+    if (colourNumber != painterColour_) {
+        const bool known = colourNumber >= 0 && colourNumber < static_cast<int>(pens_.size());
+        p.setPen(pens_[known ? static_cast<std::size_t>(colourNumber) : 0]);
+        painterColour_ = colourNumber;
+    }
+    return p;
 }
 
 void PictureSurface::endPainting() const {
@@ -102,23 +228,64 @@ void PictureSurface::endPainting() const {
 }
 
 void PictureSurface::wipe() {
-    endPainting();
-    if (!image_.isNull())
-        image_.fill(backColor_);
-    update();
+    if (image_.isNull()) {
+        // Not made yet, or put away while hidden: it is made anew, blank, when next needed.
+        kept_ = {};
+        drawn_ = QRect();
+        return;
+    }
+    // Only what was drawn on needs the background again.
+    if (!drawn_.isEmpty()) {
+        QPainter& p = painter();
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(drawn_, backColor_);
+        p.restore();
+        painterColour_ = -1;
+        changed(drawn_);
+    }
+    drawn_ = QRect();
 }
 
 QPointF PictureSurface::toPixels(QPointF user) const {
     return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
 }
 
-void PictureSurface::changed() {
-    // Runs draw thousands of points and lines between two paints: one request is enough,
-    // and a hidden surface is painted in full when it is shown.
-    if (repaintPending_ || !isVisible())
+QPointF PictureSurface::snapped(QPointF pixels) {
+    return {std::floor(pixels.x()), std::floor(pixels.y())};
+}
+
+void PictureSurface::changed(const QRectF& area) {
+    const QRect pixels = area.toAlignedRect().intersected(QRect(QPoint(0, 0), innerSize()));
+    if (pixels.isEmpty())
         return;
-    repaintPending_ = true;
-    update();
+    drawn_ |= pixels;
+    // A hidden surface is painted in full when it is shown.
+    if (!isVisible()) {
+        releaseWhenHidden();
+        return;
+    }
+    const QRect onWidget = pixels.translated(innerOrigin());
+    unpainted_ |= onWidget;
+    // The first change after a paint asks for the next one; the rest join it when the window
+    // is about to paint.
+    if (!updateAsked_) {
+        updateAsked_ = true;
+        update(onWidget);
+    }
+}
+
+void PictureSurface::flushChanges() {
+    if (!unpainted_.isEmpty())
+        update(unpainted_);
+    unpainted_ = QRect();
+    updateAsked_ = false;
+}
+
+bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && watched == window())
+        flushChanges();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureSurface::cls() {
@@ -145,11 +312,16 @@ void PictureSurface::print(const QString& text) {
     QPainter& p = painter();
     p.setFont(font_);
     p.setPen(qbColor(foreColor_));
+    painterColour_ = -1;
     const QFontMetricsF metrics(font_, &image_);
     const QPointF at = toPixels(position_);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
-    position_.rx() += metrics.horizontalAdvance(text) * twips::perPixel / unitX_;
-    changed();
+    const double advance = metrics.horizontalAdvance(text);
+    position_.rx() += advance * twips::perPixel / unitX_;
+    // Glyphs may reach a little beyond their advance and line.
+    const double margin = metrics.height() / 2 + 2;
+    changed(QRectF(at.x(), at.y(), advance, metrics.height())
+                .adjusted(-margin, -margin, margin, margin));
 }
 
 void PictureSurface::printLine(const QString& text) {
@@ -167,45 +339,98 @@ void PictureSurface::line(QPointF from, QPointF to, int colourNumber) {
 }
 
 void PictureSurface::lineTo(QPointF to, int colourNumber) {
-    QPainter& p = painter();
-    p.setPen(QPen(qbColor(colourNumber), 1));
-    const QPointF a = toPixels(position_);
-    const QPointF b = toPixels(to);
-    p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())),
-               QPointF(std::floor(b.x()), std::floor(b.y())));
-    position_ = to;
-    changed();
+    lineThrough(std::span(&to, 1), colourNumber);
+}
+
+void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumber) {
+    if (points.empty())
+        return;
+    const QRgb rgb = qbColor(colourNumber).rgb();
+    std::optional<DirectPixels> direct = directPixels();
+    std::vector<QLineF> forQt; // lines Qt draws itself
+    PixelBounds changedPixels;
+    QPointF from = snapped(toPixels(position_));
+    for (const QPointF& point : points) {
+        const QPointF to = snapped(toPixels(point));
+        if (direct && direct->withinReach(from) && direct->withinReach(to)) {
+            forEachThinLinePixel(from.toPoint(), to.toPoint(),
+                                 [&](int x, int y) { direct->set(x, y, rgb); });
+        } else {
+            forQt.emplace_back(from, to);
+            changedPixels.add(QRectF(from, to).normalized().adjusted(-1, -1, 2, 2).toAlignedRect());
+        }
+        from = to;
+    }
+    if (!forQt.empty())
+        painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
+    if (direct)
+        changedPixels.add(direct->changed.rect());
+    position_ = points.back();
+    changed(changedPixels.rect());
 }
 
 void PictureSurface::pset(QPointF point, int colourNumber) {
-    const QPointF at = toPixels(point);
-    painter().fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
-    position_ = point;
-    changed();
+    psetAll(std::span(&point, 1), colourNumber);
+}
+
+void PictureSurface::psetAll(std::span<const QPointF> points, int colourNumber) {
+    if (points.empty())
+        return;
+    const QColor colour = qbColor(colourNumber);
+    PixelBounds changedPixels;
+    if (std::optional<DirectPixels> direct = directPixels()) {
+        const QRgb rgb = colour.rgb();
+        for (const QPointF& point : points) {
+            const QPoint at = snapped(toPixels(point)).toPoint();
+            direct->set(at.x(), at.y(), rgb);
+        }
+        changedPixels = direct->changed;
+    } else {
+        QPainter& p = painter();
+        for (const QPointF& point : points) {
+            const QRectF dot(snapped(toPixels(point)), QSizeF(1, 1));
+            p.fillRect(dot, colour);
+            changedPixels.add(dot.toAlignedRect());
+        }
+    }
+    position_ = points.back();
+    changed(changedPixels.rect());
+}
+
+std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
+    ensureImageRatio();
+    if (image_.devicePixelRatio() != 1.0)
+        return std::nullopt;
+    // Another copy of the image (one handed out by image()) would make the painter's memory
+    // a stale copy once this one is written to.
+    if (!image_.isDetached())
+        endPainting();
+    return DirectPixels(image_);
 }
 
 void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
     const QPointF at = toPixels(centre);
     const double r = twips::toPixelsF(radius * unitX_);
-    QPainter& p = painter();
     if (r < 1.0) {
         // Smaller than a pixel: the outline shows as a dot.
-        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
-    } else {
-        p.setPen(QPen(qbColor(colourNumber), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at, r, r);
+        pset(centre, colourNumber);
+        return;
     }
+    QPainter& p = painterWith(colourNumber);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(at, r, r);
     position_ = centre;
-    changed();
+    changed(QRectF(at.x() - r - 2, at.y() - r - 2, 2 * r + 4, 2 * r + 4));
 }
 
 QImage PictureSurface::image() const {
+    restoreKept();
     endPainting();
     return image_;
 }
 
 QColor PictureSurface::pixelAt(QPointF point) const {
+    restoreKept();
     endPainting();
     const QPointF at = toPixels(point) * image_.devicePixelRatio();
     const QPoint device(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
@@ -214,25 +439,29 @@ QColor PictureSurface::pixelAt(QPointF point) const {
     return image_.pixelColor(device);
 }
 
-void PictureSurface::paintEvent(QPaintEvent*) {
-    repaintPending_ = false;
+void PictureSurface::paintEvent(QPaintEvent* event) {
     ensureImageRatio();
     endPainting();
     QPainter p(this);
+    // Qt clips the painting to what is to be painted again: usually a part of the drawing,
+    // never the border unless the border itself is to be painted.
     p.drawImage(innerOrigin(), image_);
     shapes_.paint(p, innerOrigin());
-    if (borderWidth_ > 0)
+    const QRect inner(innerOrigin(), innerSize());
+    if (borderWidth_ > 0 && !inner.contains(event->rect()))
         paintSunkenBorder(p, rect());
 }
 
 void PictureSurface::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (autoRedraw_)
-        return;
-    // Nothing is kept of the drawing: the next show finds the surface blank.
-    wipe();
-    printed_.clear();
-    lineOpen_ = false;
+    if (!autoRedraw_) {
+        // Nothing is kept of the drawing: the next show finds the surface blank.
+        wipe();
+        printed_.clear();
+        lineOpen_ = false;
+    }
+    // While hidden, the drawing is kept in a compact form, or not at all if it need not be.
+    releaseWhenHidden();
 }
 
 QString PictureSurface::printedText() const {

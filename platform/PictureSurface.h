@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 // A text run as it was printed, for reading a surface back without reading pixels.
@@ -27,6 +30,11 @@ using PrintedLine = std::vector<PrintedRun>;
 // A surface that keeps its drawing (the default) shows it again after being hidden; one that
 // does not is blank when its screen is shown again. A dialog over a shown screen erases
 // neither.
+//
+// Drawing is cheap and may happen thousands of times between two frames of the display: each
+// operation draws into the image at once and notes the part of the surface it changed; that
+// part is repainted when the window next paints, together with everything else changed in
+// the meantime.
 class PictureSurface : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +68,10 @@ public:
     void line(QPointF from, QPointF to, int colourNumber);
     void lineTo(QPointF to, int colourNumber);
     void pset(QPointF point, int colourNumber);
+    // Each point set in turn, as pset does, in one operation.
+    void psetAll(std::span<const QPointF> points, int colourNumber);
+    // Lines from the current position through each point in turn, as lineTo does.
+    void lineThrough(std::span<const QPointF> points, int colourNumber);
     void circle(QPointF centre, double radius, int colourNumber);
     QPointF currentPosition() const { return position_; }
 
@@ -79,14 +91,31 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class DirectPixels;
+    // Direct access to the image's pixels, where one device pixel is one logical pixel.
+    std::optional<DirectPixels> directPixels();
     QPainter& painter();
+    // The painter with the pen of a colour number.
+    QPainter& painterWith(int colourNumber);
     void endPainting() const;
     QPointF toPixels(QPointF user) const;
+    // The pixel a point falls in, as points and line ends are drawn (logical pixels).
+    static QPointF snapped(QPointF pixels);
     void ensureImageRatio();
     void wipe();
-    void changed();
+    // Notes that the drawing changed inside `area` (logical pixels of the inner area).
+    void changed(const QRectF& area);
+    // Hands what changed since the last paint to Qt, to be painted with the window's next
+    // frame.
+    void flushChanges();
+    // While the surface is hidden: its image kept compressed, or dropped when there is
+    // nothing to show again; made whole again when next needed.
+    void releaseWhenHidden();
+    void keepCompactly();
+    void restoreKept() const;
     void textChanged();
     void announceText();
 
@@ -100,10 +129,21 @@ private:
     QPointF position_;
     ShapeLayer shapes_;
     mutable QImage image_;
+    struct Compressed {
+        QByteArray data;
+        QSize size;
+        double ratio = 1.0;
+    };
+    mutable Compressed kept_; // the image while the surface is hidden, if it is kept
+    bool releasePending_ = false;
     mutable std::unique_ptr<QPainter> painter_; // kept open between operations
+    int painterColour_ = -1;                    // the colour number of the painter's pen
+    std::array<QPen, 16> pens_;                 // one pen for each colour number
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
-    bool repaintPending_ = false;
+    QRect drawn_;     // what was drawn on since the last clear (logical, inner area)
+    QRect unpainted_; // what changed since it was last handed to Qt (widget coordinates)
+    bool updateAsked_ = false;
     bool announcing_ = false; // a change of the text waits to be announced
     QString announced_;       // the text as screen readers last heard of it
 };

@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/Screen.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
@@ -43,6 +45,13 @@ void QtServices::beep() {
 
 void QtServices::doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtServices::doEventsUntilShown(QWidget& window) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const auto* screen = qobject_cast<const Screen*>(window.window());
+    while (screen && screen->repaintHeld())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 double QtServices::timer() {

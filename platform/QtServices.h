@@ -15,6 +15,7 @@ public:
                      const QString& defaultText) override;
     void beep() override;
     void doEvents() override;
+    void doEventsUntilShown(QWidget& window) override;
     double timer() override;
     void randomize(double seed) override;
     double rnd() override;

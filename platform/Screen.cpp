@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <QPainter>
@@ -12,7 +13,11 @@
 
 Screen::Screen(Services& services, const ScreenDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services), design_(design), soundControl_(services.audio(), design.name) {
+      services_(services), design_(design), soundControl_(services.audio(), design.name),
+      pacer_(*this, [this] {
+          QEvent request(QEvent::UpdateRequest);
+          QCoreApplication::sendEvent(this, &request);
+      }) {
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setGeometry(twips::rect(design.left, design.top, design.width, design.height));
@@ -114,6 +119,13 @@ void Screen::addLine(const LineShape& line) {
 void Screen::addRect(const RectShape& rect) {
     shapes_.add(rect);
     update();
+}
+
+bool Screen::event(QEvent* event) {
+    // Qt asks for a repaint whenever something changed; the pacer lets one through a frame.
+    if (event->type() == QEvent::UpdateRequest && !pacer_.admit())
+        return true;
+    return QWidget::event(event);
 }
 
 void Screen::paintEvent(QPaintEvent*) {

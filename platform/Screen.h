@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/FramePacer.h"
 #include "platform/MultimediaControl.h"
 #include "platform/PictureSurface.h"
 #include "platform/Shapes.h"
@@ -55,6 +56,9 @@ public:
 
     const ShapeLayer& shapes() const { return shapes_; }
 
+    // Whether a repaint of the window waits for the next display frame.
+    bool repaintHeld() const { return pacer_.holding(); }
+
     // Close requests from the window system (no close box is shown, but Alt+F4 and the like
     // still ask) do what this button does when it is enabled, and nothing otherwise.
     void setCloseRequestButton(QPushButton* button) { closeRequestButton_ = button; }
@@ -68,6 +72,7 @@ protected:
     void addLine(const LineShape& line);
     void addRect(const RectShape& rect);
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,6 +81,7 @@ private:
     Services& services_;
     ScreenDesign design_;
     MultimediaControl soundControl_;
+    FramePacer pacer_;
     ShapeLayer shapes_;
     int mousePointer_ = 0;
     QPointer<QPushButton> closeRequestButton_;

@@ -20,6 +20,9 @@ public:
     virtual void beep() = 0;
     // Handles pending clicks and painting once, then returns.
     virtual void doEvents() = 0;
+    // The same, then idles, still handling clicks, until what `window` has drawn is on the
+    // display: at most one display frame. For runs that show every step as a frame.
+    virtual void doEventsUntilShown(QWidget& window) = 0;
     // Seconds since midnight.
     virtual double timer() = 0;
     // Re-seeds the random numbers from a value; the next uniform number in [0, 1).

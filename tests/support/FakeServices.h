@@ -31,6 +31,8 @@ public:
                      const QString& defaultText) override;
     void beep() override;
     void doEvents() override;
+    // A pump like any other: the fake has no display to wait for.
+    void doEventsUntilShown(QWidget&) override { doEvents(); }
     double timer() override { return clock; }
     void randomize(double seed) override;
     double rnd() override;

@@ -1,0 +1,38 @@
+#include "platform/FramePacer.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+FramePacer::FramePacer(QWidget& window, std::function<void()> present)
+    : window_(window), present_(std::move(present)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        presenting_ = true;
+        present_();
+        presenting_ = false;
+    });
+}
+
+int FramePacer::frameMilliseconds() const {
+    const QScreen* screen = window_.screen();
+    const double rate = screen ? screen->refreshRate() : 0.0;
+    // A display that reports no rate, or an odd one, is taken to show 60 frames a second.
+    const double hertz = rate >= 30.0 && rate <= 240.0 ? rate : 60.0;
+    return std::max(1, static_cast<int>(std::lround(1000.0 / hertz)));
+}
+
+bool FramePacer::admit() {
+    if (presenting_ || !sinceLastFrame_.isValid() ||
+        sinceLastFrame_.elapsed() >= frameMilliseconds()) {
+        timer_.stop();
+        sinceLastFrame_.start();
+        return true;
+    }
+    if (!timer_.isActive())
+        timer_.start(static_cast<int>(frameMilliseconds() - sinceLastFrame_.elapsed()));
+    return false;
+}

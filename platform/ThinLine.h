@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+// The pixels of an aliased line one device pixel wide, with square ends, between two whole
+// pixel positions: the same pixels Qt's raster engine sets for such a line on an image, found
+// with its rule (the line walked along its longer axis in 16.16 fixed point, one pixel per
+// step, half a pixel added at each end), but without the cost Qt spends on every line before
+// its first pixel. The figures draw thousands of short lines a second.
+//
+// `plot(x, y)` is called once for each pixel, in order along the line.
+template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot) {
+    // 26.6 fixed point, as Qt takes the ends.
+    std::int64_t x1 = std::int64_t{from.x()} * 64, y1 = std::int64_t{from.y()} * 64;
+    std::int64_t x2 = std::int64_t{to.x()} * 64, y2 = std::int64_t{to.y()} * 64;
+    if (x1 == x2 && y1 == y2) {
+        plot(from.x(), from.y());
+        return;
+    }
+    const bool steep = std::llabs(x2 - x1) < std::llabs(y2 - y1);
+    if (!steep) {
+        // Walked along x: the same as walking along y with the axes swapped.
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+    }
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const std::int64_t slope = (x2 - x1) * 65536 / (y2 - y1); // across per step, 16.16
+    std::int64_t across = x1 * 1024;                          // 26.6 to 16.16
+    // Square ends: half a pixel more at both ends.
+    y1 -= 32;
+    y2 += 32;
+    across -= slope >> 1;
+    std::int64_t along = (y1 + 32) >> 6;
+    const std::int64_t end = (y2 + 32) >> 6;
+    const std::int64_t round = slope > 0 ? 32 : 0;
+    if (along == end)
+        return;
+    across += ((along * 64 + round - y1) * slope) >> 6;
+    for (; along < end; ++along, across += slope) {
+        const auto a = static_cast<int>(across >> 16);
+        const auto b = static_cast<int>(along);
+        if (steep)
+            plot(a, b);
+        else
+            plot(b, a);
+    }
+}
