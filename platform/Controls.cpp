@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -52,6 +53,86 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
     setMargin(0);
     setAutoFillBackground(true);
     placeInTwips(*this, designRect);
+    // The changes are handed to Qt when the window is about to paint.
+    if (parent)
+        window()->installEventFilter(this);
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == text())
+        return;
+    if (!isVisible()) {
+        setText(caption);
+        return;
+    }
+    // QLabel would repaint all of itself; what changed is worked out once, before the frame.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(caption);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (!changed_) {
+        changed_ = true;
+        update(QRect(contentsRect().topLeft(), QSize(1, 1))); // asks for the next frame
+    }
+}
+
+bool Label::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && watched == window() && changed_)
+        repaintChanges();
+    return QLabel::eventFilter(watched, event);
+}
+
+void Label::repaintChanges() {
+    changed_ = false;
+    const QString& now = text();
+    const QRect area = contentsRect();
+    const bool leftAligned = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    qsizetype first = 0;
+    while (first < now.size() && first < painted_.size() && now[first] == painted_[first])
+        ++first;
+    qsizetype lastNow = now.size(), lastPainted = painted_.size();
+    while (lastNow > first && lastPainted > first &&
+           now[lastNow - 1] == painted_[lastPainted - 1]) {
+        --lastNow;
+        --lastPainted;
+    }
+    const double widthNow = advance(now, 0, now.size());
+    const double widthPainted = advance(painted_, 0, painted_.size());
+    // Centred text moves as a whole when its width changes; left-aligned text keeps its
+    // beginning, and an unchanged width keeps every unchanged character in place.
+    if (!leftAligned && widthNow != widthPainted) {
+        update(area);
+    } else if (first < lastNow || first < lastPainted) {
+        const auto start = [&](double width) {
+            return area.left() + (leftAligned ? 0.0 : (area.width() - width) / 2);
+        };
+        const double left = start(widthNow) + advance(now, 0, first);
+        const double right =
+            leftAligned ? std::max(start(widthNow) + widthNow, start(widthPainted) + widthPainted)
+                        : start(widthNow) + advance(now, 0, lastNow);
+        // Glyphs reach a little past their advance; a few pixels either side cover that,
+        // and the rounding of where the text starts.
+        const double margin = fontMetrics().height() / 4.0 + 2;
+        update(QRectF(left - margin, area.top(), right - left + 2 * margin, area.height())
+                   .toAlignedRect() &
+               area);
+    }
+    painted_ = now;
+}
+
+double Label::advance(const QString& text, qsizetype from, qsizetype to) {
+    if (font() != advancesFont_) {
+        advances_.clear();
+        advancesFont_ = font();
+    }
+    double sum = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = text[i].unicode();
+        auto known = advances_.find(c);
+        if (known == advances_.end())
+            known = advances_.emplace(c, QFontMetricsF(font()).horizontalAdvance(QChar(c))).first;
+        sum += known->second;
+    }
+    return sum;
 }
 
 void Label::setForeColor(const QColor& colour) {
@@ -78,8 +159,10 @@ void Label::setBorder(bool border) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
+    painted_ = text();
+    changed_ = false;
     QLabel::paintEvent(event);
-    if (border_) {
+    if (border_ && !contentsRect().contains(event->rect())) {
         QPainter painter(this);
         paintSunkenBorder(painter, rect());
     }

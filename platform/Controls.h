@@ -5,6 +5,8 @@
 #include <QRectF>
 
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 // Places a child control at a design rectangle in twips, measured from the inside of its
 // container (inside the border of a surface).
@@ -26,12 +28,16 @@ protected:
 };
 
 // A text label: plain text (never markup), its own colours, font, alignment and border.
+//
+// A run changes a label's text at every step, far more often than the display shows a frame;
+// the label repaints once a frame, and then only the characters that changed since its last
+// paint where the rest of the text stays in place.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect);
 
-    void setCaption(const QString& caption) { setText(caption); }
+    void setCaption(const QString& caption);
     QString caption() const { return text(); }
     void setForeColor(const QColor& colour);
     void setBackColor(const QColor& colour);
@@ -41,9 +47,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Asks for the repaint of what changed since the text was last painted.
+    void repaintChanges();
+    // The width of the characters [from, to) of `text`, from the widths of single characters
+    // (kept, as the texts of a run keep using the same few).
+    double advance(const QString& text, qsizetype from, qsizetype to);
+
     bool border_ = false;
+    QString painted_;      // the text as last painted
+    bool changed_ = false; // the text changed since then
+    std::unordered_map<char16_t, double> advances_;
+    QFont advancesFont_;
 };
 
 // A borderless box holding a fixed picture (an SVG from the resources), drawn from the box's

@@ -32,7 +32,9 @@ bool FramePacer::admit() {
         sinceLastFrame_.start();
         return true;
     }
-    if (!timer_.isActive())
-        timer_.start(static_cast<int>(frameMilliseconds() - sinceLastFrame_.elapsed()));
+    if (!timer_.isActive()) {
+        const qint64 due = frameMilliseconds() - sinceLastFrame_.elapsed();
+        timer_.start(static_cast<int>(std::max<qint64>(0, due)));
+    }
     return false;
 }

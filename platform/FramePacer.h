@@ -23,8 +23,9 @@ public:
     // Asked when the window receives a repaint request: true to let it through now, false
     // when it is held for the next frame.
     bool admit();
-    // Whether a repaint waits for its frame.
+    // Whether a repaint waits for its frame, and how long until it is due.
     bool holding() const { return timer_.isActive(); }
+    int millisecondsToFrame() const { return timer_.isActive() ? timer_.remainingTime() : 0; }
     // One display frame, in milliseconds, from the refresh rate of the window's screen.
     int frameMilliseconds() const;
 

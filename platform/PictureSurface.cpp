@@ -252,7 +252,15 @@ QPointF PictureSurface::toPixels(QPointF user) const {
 }
 
 QPointF PictureSurface::snapped(QPointF pixels) {
-    return {std::floor(pixels.x()), std::floor(pixels.y())};
+    // std::floor is a library call on the processors Debian builds for; this is the same for
+    // every coordinate a surface can have, at a fraction of the cost.
+    const auto floor = [](double v) {
+        if (!(std::abs(v) < 1e15))
+            return std::floor(v);
+        const auto whole = static_cast<double>(static_cast<long long>(v));
+        return whole > v ? whole - 1 : whole;
+    };
+    return {floor(pixels.x()), floor(pixels.y())};
 }
 
 void PictureSurface::changed(const QRectF& area) {

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTime>
+
+#include <algorithm>
 
 QtServices::QtServices()
     : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
@@ -50,8 +53,12 @@ void QtServices::doEvents() {
 void QtServices::doEventsUntilShown(QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const auto* screen = qobject_cast<const Screen*>(window.window());
-    while (screen && screen->repaintHeld())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (screen && screen->repaintHeld()) {
+        // Asleep until the frame is due: waiting in the event loop instead would wake it
+        // several times a frame. A click meanwhile is handled as soon as it wakes.
+        QThread::msleep(static_cast<unsigned long>(std::max(0, screen->millisecondsToFrame())));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 double QtServices::timer() {

@@ -1,0 +1,303 @@
+// Whole long runs of the program in its real windows, measured as processor time of the
+// process (user + system), beside the same runs of a plain Qt program that does the same work
+// a step the obvious way (a widget painting a retained image, labels, one event pump a step).
+// Both run on the same platform in this one invocation, one after the other; the ratio is
+// printed. Not a test: ctest does not run it.
+//
+//   enkan_runs_benchmark [--plain PROGRAM] [RUN ...]
+//
+// RUN is polygon (Auto to 1000), montecarlo (10000 points), needle (20000 needles), series
+// (Gregory–Leibniz, 10000 terms) or memory (every screen visited once, then the peak resident
+// memory); with none, all of them. PROGRAM is started as `PROGRAM polygon 1000` and so on and
+// prints a line "RESULT ... user_s=U sys_s=S wall_s=W ...". Run it under a real X server:
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
+//       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/naive_peer
+#include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
+#include "platform/Accessibility.h"
+#include "platform/Fonts.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double threadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// User and system processor time of the whole process, in seconds.
+struct ProcessorTime {
+    double user = 0;
+    double system = 0;
+    static ProcessorTime now() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return {static_cast<double>(u.ru_utime.tv_sec) + u.ru_utime.tv_usec / 1e6,
+                static_cast<double>(u.ru_stime.tv_sec) + u.ru_stime.tv_usec / 1e6};
+    }
+    double total() const { return user + system; }
+    ProcessorTime operator-(const ProcessorTime& o) const {
+        return {user - o.user, system - o.system};
+    }
+};
+
+long statusKilobytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = key;
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return 0;
+}
+
+// The program's own services, but the count dialog answers from a script, Exit is declined,
+// and every pump marks the end of a step.
+class BenchServices final : public Services {
+public:
+    QString answer;
+    std::vector<double> steps; // processor time of each step, microseconds
+
+    int msgBox(QWidget&, const QString&, const QString&) override { return msgBoxNo; }
+    QString inputBox(QWidget&, const QString&, const QString&, const QString&) override {
+        last_ = threadMicroseconds();
+        return answer;
+    }
+    void beep() override {}
+    void doEvents() override {
+        real_.doEvents();
+        endStep();
+    }
+    void doEventsUntilShown(QWidget& window) override {
+        real_.doEventsUntilShown(window);
+        endStep();
+    }
+    double timer() override { return real_.timer(); }
+    void randomize(double seed) override { real_.randomize(seed); }
+    double rnd() override { return real_.rnd(); }
+    AudioBackend& audio() override { return real_.audio(); }
+    void end() override {}
+
+private:
+    void endStep() {
+        const double now = threadMicroseconds();
+        steps.push_back(now - last_);
+        last_ = now;
+    }
+
+    QtServices real_;
+    double last_ = 0;
+};
+
+struct Run {
+    const char* name;     // as the plain program names it
+    long count;           // what is typed into the dialog
+    const char* title;    // for the report
+    ScreenId screen;      // where the run is
+    const char* opens[2]; // the buttons from the main menu to the screen
+    const char* button;   // the button that starts the run
+};
+
+const Run runs[] = {
+    {"polygon",
+     1000,
+     "Inscribed polygons, Auto to 1000",
+     ScreenId::InscribedPolygon,
+     {"polygonExperimentButton", nullptr},
+     "autoButton"},
+    {"montecarlo",
+     10000,
+     "Monte Carlo, 10000 points",
+     ScreenId::MonteCarlo,
+     {"monteCarloExperimentButton", nullptr},
+     "experimentButton"},
+    {"needle",
+     20000,
+     "Buffon's needle, 20000 needles",
+     ScreenId::BuffonNeedle,
+     {"needleExperimentButton", nullptr},
+     "experimentButton"},
+    {"series",
+     10000,
+     "Gregory-Leibniz series, 10000 terms",
+     ScreenId::GregoryLeibniz,
+     {"thirdPeriodButton", "gregoryLeibnizButton"},
+     "calculateButton"},
+};
+
+void click(QWidget& screen, const char* name) {
+    auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!button) {
+        std::fprintf(stderr, "no button %s on %s\n", name, qPrintable(screen.objectName()));
+        std::exit(1);
+    }
+    button->click();
+}
+
+// Lets the window system show what is pending.
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+double median(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
+    std::vector<double> sorted(from, to);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+}
+
+struct Measured {
+    ProcessorTime time;
+    double wall = 0;
+};
+
+// The plain program's run, or nothing when it could not be run.
+std::optional<Measured> runPlain(const QString& program, const Run& run) {
+    QProcess plain;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PEER_SUNKEN"), QStringLiteral("1")); // our border
+    plain.setProcessEnvironment(environment);
+    plain.start(program, {QString::fromLatin1(run.name), QString::number(run.count)});
+    if (!plain.waitForFinished(300000) || plain.exitCode() != 0)
+        return std::nullopt;
+    const QString output = QString::fromLocal8Bit(plain.readAllStandardOutput());
+    const QRegularExpression result(
+        QStringLiteral("RESULT .*user_s=([0-9.]+) sys_s=([0-9.]+) wall_s=([0-9.]+)"));
+    const QRegularExpressionMatch m = result.match(output);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Measured{{m.captured(1).toDouble(), m.captured(2).toDouble()}, m.captured(3).toDouble()};
+}
+
+void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
+             const QString& plainProgram) {
+    AppScreen* from = screens.current();
+    screens.switchScreen(*from, ScreenId::MainMenu);
+    for (const char* button : run.opens)
+        if (button)
+            click(*screens.current(), button);
+    AppScreen& screen = *screens.current();
+    if (screen.id() != run.screen) {
+        std::fprintf(stderr, "%s: not on its screen\n", run.name);
+        std::exit(1);
+    }
+    const bool polygons = run.screen == ScreenId::InscribedPolygon;
+    // The explanation first: it opens the run's button.
+    click(screen, run.screen == ScreenId::GregoryLeibniz ? "nextButton" : "explainButton");
+    for (int k = 0; polygons && k < 9; ++k)
+        click(screen, "manualButton"); // up to the 11-gon, which offers Auto
+    settle(300);
+
+    services.answer = QString::number(run.count);
+    services.steps.clear();
+    const ProcessorTime before = ProcessorTime::now();
+    QElapsedTimer wall;
+    wall.start();
+    click(screen, run.button);
+    settle(50); // the last frame of the run reaches the screen
+    const Measured ours{ProcessorTime::now() - before, wall.elapsed() / 1000.0};
+
+    const std::vector<double>& steps = services.steps;
+    const auto n = static_cast<long>(steps.size());
+    const long tenth = std::max(1L, n / 10);
+    const double first = median(steps.begin() + std::min(1L, n), steps.begin() + tenth);
+    const double last = median(steps.end() - tenth, steps.end());
+    std::printf("%s\n", run.title);
+    std::printf("  program: processor %.3f s (user %.3f + system %.3f), wall %.2f s, %ld steps\n",
+                ours.time.total(), ours.time.user, ours.time.system, ours.wall, n);
+    std::printf("           median step: first tenth %.1f us, last tenth %.1f us (x%.2f)\n", first,
+                last, first > 0 ? last / first : 0.0);
+    if (!plainProgram.isEmpty()) {
+        if (const std::optional<Measured> plain = runPlain(plainProgram, run)) {
+            std::printf("  plain:   processor %.3f s (user %.3f + system %.3f), wall %.2f s\n",
+                        plain->time.total(), plain->time.user, plain->time.system, plain->wall);
+            std::printf("  ratio:   %.2f of the plain program's processor time\n",
+                        ours.time.total() / plain->time.total());
+        } else {
+            std::printf("  plain:   could not be run\n");
+        }
+    }
+    std::fflush(stdout);
+    click(screen, "menuButton");
+}
+
+// Every screen shown once, as a student touring the program would; the peak resident memory
+// is the figure, with the screen kept in memory by then.
+void measureMemory(ScreenRegistry& screens) {
+    std::printf("Memory, every screen visited once\n");
+    std::printf("  on the title screen: resident %ld kB\n", statusKilobytes("VmRSS:"));
+    for (int n = 2; n <= screenCount; ++n) {
+        screens.switchScreen(*screens.current(), screenAt(n));
+        settle(100);
+    }
+    screens.switchScreen(*screens.current(), ScreenId::MainMenu);
+    settle(300);
+    std::printf("  after: resident %ld kB, peak %ld kB\n", statusKilobytes("VmRSS:"),
+                statusKilobytes("VmHWM:"));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    fonts::install();
+    accessibility::install();
+
+    QString plainProgram;
+    QStringList wanted;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--plain") && i + 1 < arguments.size())
+            plainProgram = arguments[++i];
+        else
+            wanted << arguments[i];
+    }
+    if (wanted.isEmpty())
+        wanted = {QStringLiteral("memory"), QStringLiteral("polygon"), QStringLiteral("montecarlo"),
+                  QStringLiteral("needle"), QStringLiteral("series")};
+
+    BenchServices services;
+    ScreenRegistry screens(services);
+    screens.startUp();
+    settle(300);
+    std::printf("platform %s, screen scale %.2f\n", qPrintable(QGuiApplication::platformName()),
+                screens.current()->devicePixelRatioF());
+    for (const QString& name : wanted) {
+        if (name == QLatin1String("memory")) {
+            measureMemory(screens);
+            continue;
+        }
+        const auto run = std::find_if(std::begin(runs), std::end(runs),
+                                      [&](const Run& r) { return name == QLatin1String(r.name); });
+        if (run == std::end(runs)) {
+            std::fprintf(stderr, "unknown run %s\n", qPrintable(name));
+            return 2;
+        }
+        measure(screens, services, *run, plainProgram);
+    }
+    return 0;
+}
