@@ -4,6 +4,9 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -95,6 +98,22 @@ void Screen::showEvent(QShowEvent* event) {
     const auto buttons = buttonsInTabOrder();
     for (std::size_t i = 1; i < buttons.size(); ++i)
         QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+}
+
+void Screen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // After the switch to the next screen, not in the middle of it.
+    QTimer::singleShot(0, this, &Screen::releaseWindow);
+}
+
+void Screen::releaseWindow() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    // Made again, at the same place, when the screen is shown again.
+    destroy(true, true);
+#ifdef __GLIBC__
+    malloc_trim(0); // what the window held goes back to the system, not only to the heap
+#endif
 }
 
 CommandButton* Screen::addButton(const QString& name, const QString& caption, const QRectF& rect,

@@ -78,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     Services& services_;
@@ -91,4 +92,7 @@ private:
     bool tabOrderSet_ = false;
 
     std::vector<QPushButton*> buttonsInTabOrder() const;
+    // Gives the window system's resources of a hidden window back: its window and the image
+    // it is painted into, which the window system keeps at the window's full size.
+    void releaseWindow();
 };
