@@ -69,11 +69,14 @@ QSize PictureSurface::innerSize() const {
 void PictureSurface::ensureImageRatio() {
     const double ratio = devicePixelRatioF();
     const QSize logical = innerSize().expandedTo(QSize(1, 1));
-    if (!image_.isNull() && image_.devicePixelRatio() == ratio &&
-        image_.size() == (QSizeF(logical) * ratio).toSize())
+    // Whole device pixels, rounded up: at a fractional ratio the inner area ends inside a
+    // device pixel, and the image must cover it (the border is painted over the excess).
+    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
+                       static_cast<int>(std::ceil(logical.height() * ratio)));
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.size() == device)
         return;
     endPainting();
-    QImage fresh((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    QImage fresh(device, QImage::Format_RGB32);
     fresh.setDotsPerMeterX(dotsPerMeterAt96Dpi);
     fresh.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     fresh.setDevicePixelRatio(ratio);
@@ -110,6 +113,20 @@ void PictureSurface::wipe() {
 
 QPointF PictureSurface::toPixels(QPointF user) const {
     return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
+}
+
+int PictureSurface::dotSide() const {
+    return std::max(1, qRound(image_.devicePixelRatio()));
+}
+
+QRectF PictureSurface::dotAt(QPointF pixels) const {
+    // A dot is one pixel of the design, drawn as a square of whole device pixels at the device
+    // pixel under its point: at fractional ratios every dot and line keeps one width instead
+    // of alternating between narrower and wider ones.
+    const double ratio = image_.devicePixelRatio();
+    const double side = dotSide() / ratio;
+    return {std::floor(pixels.x() * ratio) / ratio, std::floor(pixels.y() * ratio) / ratio, side,
+            side};
 }
 
 void PictureSurface::changed() {
@@ -168,18 +185,23 @@ void PictureSurface::line(QPointF from, QPointF to, int colourNumber) {
 
 void PictureSurface::lineTo(QPointF to, int colourNumber) {
     QPainter& p = painter();
-    p.setPen(QPen(qbColor(colourNumber), 1));
-    const QPointF a = toPixels(position_);
-    const QPointF b = toPixels(to);
-    p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())),
-               QPointF(std::floor(b.x()), std::floor(b.y())));
+    // As wide as a dot, from the first dot to the last: a line one device pixel wide through
+    // the dots' corners (Qt draws such a thin line on the pixels below and right of its
+    // points), a wider one through their middles.
+    const QRectF a = dotAt(toPixels(position_));
+    const QRectF b = dotAt(toPixels(to));
+    p.setPen(QPen(qbColor(colourNumber), a.width(), Qt::SolidLine, Qt::SquareCap));
+    if (dotSide() == 1)
+        p.drawLine(a.topLeft(), b.topLeft());
+    else
+        p.drawLine(a.center(), b.center());
     position_ = to;
     changed();
 }
 
 void PictureSurface::pset(QPointF point, int colourNumber) {
-    const QPointF at = toPixels(point);
-    painter().fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
+    QPainter& p = painter();
+    p.fillRect(dotAt(toPixels(point)), qbColor(colourNumber));
     position_ = point;
     changed();
 }
@@ -188,11 +210,12 @@ void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
     const QPointF at = toPixels(centre);
     const double r = twips::toPixelsF(radius * unitX_);
     QPainter& p = painter();
+    const QRectF dot = dotAt(at);
     if (r < 1.0) {
         // Smaller than a pixel: the outline shows as a dot.
-        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qbColor(colourNumber));
+        p.fillRect(dot, qbColor(colourNumber));
     } else {
-        p.setPen(QPen(qbColor(colourNumber), 1));
+        p.setPen(QPen(qbColor(colourNumber), dot.width()));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, r, r);
     }

@@ -84,6 +84,8 @@ private:
     QPainter& painter();
     void endPainting() const;
     QPointF toPixels(QPointF user) const;
+    int dotSide() const; // in device pixels
+    QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
     void wipe();
     void changed();
