@@ -1,5 +1,8 @@
 #include "platform/QtServices.h"
 
+#include "platform/SdlAudio.h"
+#include "platform/SilentAudio.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
@@ -8,8 +11,11 @@
 #include <QPushButton>
 #include <QTime>
 
-QtServices::QtServices()
-    : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
+QtServices::QtServices(Sound sound)
+    : sound_(sound),
+      audio_(sound == Sound::On ? std::unique_ptr<AudioBackend>(std::make_unique<SdlAudio>())
+                                : std::make_unique<SilentAudio>()),
+      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
 
 int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title) {
     QMessageBox box(&owner);
@@ -38,7 +44,8 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
 }
 
 void QtServices::beep() {
-    QApplication::beep();
+    if (sound_ == Sound::On)
+        QApplication::beep();
 }
 
 void QtServices::doEvents() {
