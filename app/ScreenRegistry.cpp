@@ -4,7 +4,8 @@
 #include "framework/AppScreen.h"
 #include "platform/Services.h"
 
-ScreenRegistry::ScreenRegistry(Services& services) : services_(services) {}
+ScreenRegistry::ScreenRegistry(Services& services, QPoint desktopOrigin)
+    : services_(services), desktopOrigin_(desktopOrigin) {}
 
 ScreenRegistry::~ScreenRegistry() = default;
 
@@ -14,8 +15,10 @@ AppScreen* ScreenRegistry::existing(ScreenId id) const {
 
 AppScreen& ScreenRegistry::screen(ScreenId id) {
     auto& slot = screens_.at(static_cast<std::size_t>(screenNumber(id) - 1));
-    if (!slot)
+    if (!slot) {
         slot = createScreen(id, *this);
+        slot->placeOn(desktopOrigin_);
+    }
     return *slot;
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/Shell.h"
 
+#include <QPoint>
+
 #include <array>
 #include <memory>
 
@@ -11,7 +13,9 @@ class AppScreen;
 // it is shown, and lives until the program ends.
 class ScreenRegistry final : public Shell {
 public:
-    explicit ScreenRegistry(Services& services);
+    // Every screen stands at its design place on a design desktop whose top-left corner is at
+    // `desktopOrigin` (logical pixels).
+    explicit ScreenRegistry(Services& services, QPoint desktopOrigin = {});
     ~ScreenRegistry() override;
     ScreenRegistry(const ScreenRegistry&) = delete;
     ScreenRegistry& operator=(const ScreenRegistry&) = delete;
@@ -34,5 +38,6 @@ private:
     void show(AppScreen& screen);
 
     Services& services_;
+    QPoint desktopOrigin_;
     std::array<std::unique_ptr<AppScreen>, screenCount> screens_;
 };

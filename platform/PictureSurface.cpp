@@ -87,8 +87,6 @@ PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRect
     setObjectName(name);
     placeInTwips(*this, designRect);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (std::size_t n = 0; n < pens_.size(); ++n)
-        pens_[n] = QPen(qbColor(static_cast<int>(n)), 1);
     // What changed is handed to Qt when the window is about to paint.
     if (parent)
         window()->installEventFilter(this);
@@ -143,11 +141,14 @@ void PictureSurface::ensureImageRatio() {
     restoreKept();
     const double ratio = devicePixelRatioF();
     const QSize logical = innerSize().expandedTo(QSize(1, 1));
-    if (!image_.isNull() && image_.devicePixelRatio() == ratio &&
-        image_.size() == (QSizeF(logical) * ratio).toSize())
+    // Whole device pixels, rounded up: at a fractional ratio the inner area ends inside a
+    // device pixel, and the image must cover it (the border is painted over the excess).
+    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
+                       static_cast<int>(std::ceil(logical.height() * ratio)));
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.size() == device)
         return;
     endPainting();
-    QImage fresh((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    QImage fresh(device, QImage::Format_RGB32);
     fresh.setDotsPerMeterX(dotsPerMeterAt96Dpi);
     fresh.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     fresh.setDevicePixelRatio(ratio);
@@ -160,6 +161,11 @@ void PictureSurface::ensureImageRatio() {
         drawn_ = QRect(QPoint(0, 0), logical);
     }
     image_ = std::move(fresh);
+    // Lines and outlines as wide as a dot.
+    const double width = dotSide() / image_.devicePixelRatio();
+    for (std::size_t n = 0; n < pens_.size(); ++n)
+        pens_[n] = QPen(qbColor(static_cast<int>(n)), width);
+    painterColour_ = -1;
 }
 
 void PictureSurface::keepCompactly() {
@@ -263,6 +269,20 @@ QPointF PictureSurface::snapped(QPointF pixels) {
     return {floor(pixels.x()), floor(pixels.y())};
 }
 
+int PictureSurface::dotSide() const {
+    return std::max(1, qRound(image_.devicePixelRatio()));
+}
+
+QRectF PictureSurface::dotAt(QPointF pixels) const {
+    // A dot is one pixel of the design, drawn as a square of whole device pixels at the device
+    // pixel under its point: at fractional ratios every dot and line keeps one width instead
+    // of alternating between narrower and wider ones.
+    const double ratio = image_.devicePixelRatio();
+    const double side = dotSide() / ratio;
+    return {std::floor(pixels.x() * ratio) / ratio, std::floor(pixels.y() * ratio) / ratio, side,
+            side};
+}
+
 void PictureSurface::changed(const QRectF& area) {
     const QRect pixels = area.toAlignedRect().intersected(QRect(QPoint(0, 0), innerSize()));
     if (pixels.isEmpty())
@@ -357,22 +377,40 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     std::optional<DirectPixels> direct = directPixels();
     std::vector<QLineF> forQt; // lines Qt draws itself
     PixelBounds changedPixels;
-    QPointF from = snapped(toPixels(position_));
-    for (const QPointF& point : points) {
-        const QPointF to = snapped(toPixels(point));
-        if (direct && direct->withinReach(from) && direct->withinReach(to)) {
-            forEachThinLinePixel(from.toPoint(), to.toPoint(),
-                                 [&](int x, int y) { direct->set(x, y, rgb); });
-        } else {
-            forQt.emplace_back(from, to);
-            changedPixels.add(QRectF(from, to).normalized().adjusted(-1, -1, 2, 2).toAlignedRect());
+    if (direct) {
+        QPointF from = snapped(toPixels(position_));
+        for (const QPointF& point : points) {
+            const QPointF to = snapped(toPixels(point));
+            if (direct->withinReach(from) && direct->withinReach(to)) {
+                forEachThinLinePixel(from.toPoint(), to.toPoint(),
+                                     [&](int x, int y) { direct->set(x, y, rgb); });
+            } else {
+                forQt.emplace_back(from, to);
+            }
+            from = to;
         }
-        from = to;
-    }
-    if (!forQt.empty())
-        painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
-    if (direct)
         changedPixels.add(direct->changed.rect());
+    } else {
+        // As wide as a dot, from the first dot to the last: a line one device pixel wide
+        // through the dots' corners (Qt draws such a thin line on the pixels below and right
+        // of its points), a wider one through their middles.
+        const auto end = [this](QPointF user) {
+            const QRectF dot = dotAt(toPixels(user));
+            return dotSide() == 1 ? dot.topLeft() : dot.center();
+        };
+        QPointF from = end(position_);
+        for (const QPointF& point : points) {
+            const QPointF to = end(point);
+            forQt.emplace_back(from, to);
+            from = to;
+        }
+    }
+    if (!forQt.empty()) {
+        painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
+        for (const QLineF& line : forQt)
+            changedPixels.add(
+                QRectF(line.p1(), line.p2()).normalized().adjusted(-2, -2, 3, 3).toAlignedRect());
+    }
     position_ = points.back();
     changed(changedPixels.rect());
 }
@@ -396,7 +434,7 @@ void PictureSurface::psetAll(std::span<const QPointF> points, int colourNumber) 
     } else {
         QPainter& p = painter();
         for (const QPointF& point : points) {
-            const QRectF dot(snapped(toPixels(point)), QSizeF(1, 1));
+            const QRectF dot = dotAt(toPixels(point));
             p.fillRect(dot, colour);
             changedPixels.add(dot.toAlignedRect());
         }

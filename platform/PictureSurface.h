@@ -102,8 +102,11 @@ private:
     QPainter& painterWith(int colourNumber);
     void endPainting() const;
     QPointF toPixels(QPointF user) const;
-    // The pixel a point falls in, as points and line ends are drawn (logical pixels).
+    // The pixel a point falls in where one device pixel is one logical pixel.
     static QPointF snapped(QPointF pixels);
+    // A dot of the drawing: one pixel of the design, a square of whole device pixels.
+    int dotSide() const; // in device pixels
+    QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
     void wipe();
     // Notes that the drawing changed inside `area` (logical pixels of the inner area).

@@ -1,6 +1,8 @@
 #include "platform/QtServices.h"
 
 #include "platform/Screen.h"
+#include "platform/SdlAudio.h"
+#include "platform/SilentAudio.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,8 +15,11 @@
 
 #include <algorithm>
 
-QtServices::QtServices()
-    : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
+QtServices::QtServices(Sound sound)
+    : sound_(sound),
+      audio_(sound == Sound::On ? std::unique_ptr<AudioBackend>(std::make_unique<SdlAudio>())
+                                : std::make_unique<SilentAudio>()),
+      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
 
 int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title) {
     QMessageBox box(&owner);
@@ -43,7 +48,8 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
 }
 
 void QtServices::beep() {
-    QApplication::beep();
+    if (sound_ == Sound::On)
+        QApplication::beep();
 }
 
 void QtServices::doEvents() {

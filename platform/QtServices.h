@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/AudioBackend.h"
 #include "platform/RandomGenerator.h"
-#include "platform/SdlAudio.h"
 #include "platform/Services.h"
 
+#include <memory>
+
 // The services of the real program: Qt dialogs, beep and event pump, the clock, the random
-// generator and SDL2_mixer sound.
+// generator and SDL2_mixer sound. Without sound there is no music, no cue and no beep, and no
+// audio device is opened.
 class QtServices final : public Services {
 public:
-    QtServices();
+    enum class Sound { On, Off };
+    explicit QtServices(Sound sound = Sound::On);
 
     int msgBox(QWidget& owner, const QString& text, const QString& title) override;
     QString inputBox(QWidget& owner, const QString& prompt, const QString& title,
@@ -19,10 +23,11 @@ public:
     double timer() override;
     void randomize(double seed) override;
     double rnd() override;
-    AudioBackend& audio() override { return audio_; }
+    AudioBackend& audio() override { return *audio_; }
     void end() override;
 
 private:
-    SdlAudio audio_;
+    Sound sound_;
+    std::unique_ptr<AudioBackend> audio_;
     RandomGenerator random_;
 };

@@ -33,6 +33,10 @@ Screen::Screen(Services& services, const ScreenDesign& design)
     }
 }
 
+void Screen::placeOn(QPoint desktopOrigin) {
+    move(twips::point(design_.left, design_.top) + desktopOrigin);
+}
+
 void Screen::setMousePointer(int pointer) {
     mousePointer_ = pointer;
     if (pointer == 13) {

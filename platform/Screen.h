@@ -35,6 +35,9 @@ public:
     Screen(Services& services, const ScreenDesign& design);
 
     const ScreenDesign& design() const { return design_; }
+    // Stands the client area at its design place on a design desktop whose top-left corner is
+    // at `desktopOrigin` (logical pixels); a new screen stands on one at (0, 0).
+    void placeOn(QPoint desktopOrigin);
     QString name() const { return design_.name; }
     Services& services() { return services_; }
     MultimediaControl& soundControl() { return soundControl_; }

@@ -26,19 +26,16 @@ void ShapeLayer::paint(QPainter& painter, QPointF origin) const {
 }
 
 void paintSunkenBorder(QPainter& painter, const QRect& outer) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Filled one pixel wide rather than stroked, so that the two frames stay one pixel each,
+    // touching, whatever the display's scale: a stroked line straddles its coordinates.
     const auto frame = [&](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.fillRect(rect.x(), rect.y(), rect.width(), 1, topLeft);
+        painter.fillRect(rect.x(), rect.y(), 1, rect.height(), topLeft);
+        painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, bottomRight);
+        painter.fillRect(rect.right(), rect.y(), 1, rect.height(), bottomRight);
     };
     // QRect's right() and bottom() are the control's last pixels, so the outer frame is
     // `outer` itself.
     frame(outer, QColor(128, 128, 128), QColor(255, 255, 255));
     frame(outer.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
-    painter.restore();
 }

@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev
     libsdl2-mixer-dev timgm6mb-soundfont
-    fonts-horai-umefont
+    fonts-horai-umefont qt6-translations-l10n
     libgtest-dev libgmock-dev
     libbenchmark-dev
     xvfb xauth xdotool

@@ -8,6 +8,14 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdio>
+
+namespace {
+
+const QColor unpaintedColour(255, 0, 255);
+
+} // namespace
+
 Gallery::Gallery(const QDir& out) : out_(out) {
     fresh();
 }
@@ -23,7 +31,19 @@ void Gallery::shoot(Screen& screen, const QString& name) {
     if (!screen.isVisible())
         screen.show();
     QApplication::processEvents();
-    screen.grab().save(out_.filePath(name + QStringLiteral(".png")));
+    // Rendered over a colour no screen uses, so that pixels nothing paints stand out.
+    const qreal ratio = screen.devicePixelRatioF();
+    QImage image((QSizeF(screen.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(unpaintedColour);
+    screen.render(&image);
+    int unpainted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            unpainted += image.pixelColor(x, y) == unpaintedColour;
+    if (unpainted > 0)
+        std::printf("  %s: %d pixels left unpainted (magenta)\n", qPrintable(name), unpainted);
+    image.save(out_.filePath(name + QStringLiteral(".png")));
 
     QFile file(out_.filePath(name + QStringLiteral(".txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

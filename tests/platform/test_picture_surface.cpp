@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,9 +108,10 @@ TEST_F(SurfaceTest, UserScaleMapsUnitsToPixels) {
     surface->pset({320, 320}, 1);
     const QImage image = surface->image();
     const double ratio = image.devicePixelRatio();
-    const int pixel = static_cast<int>(320 * 8.0390625 / 15); // 171
-    EXPECT_EQ(image.pixelColor(int(pixel * ratio), int(pixel * ratio)), qbColor(1));
-    EXPECT_EQ(image.pixelColor(int((pixel + 2) * ratio), int(pixel * ratio)), QColor(Qt::white));
+    const double pixel = 320 * 8.0390625 / 15; // 171.5
+    const int at = static_cast<int>(pixel * ratio);
+    EXPECT_EQ(image.pixelColor(at, at), qbColor(1));
+    EXPECT_EQ(image.pixelColor(static_cast<int>((pixel + 2) * ratio), at), QColor(Qt::white));
 }
 
 TEST_F(SurfaceTest, SurfaceThatKeepsNothingIsBlankWhenShownAgain) {
@@ -136,7 +139,9 @@ TEST_F(SurfaceTest, ImageFollowsTheScreensPixelRatio) {
     surface->print(QStringLiteral("π"));
     const QImage image = surface->image();
     EXPECT_EQ(image.devicePixelRatio(), surface->devicePixelRatioF());
-    EXPECT_EQ(image.size(), (QSizeF(surface->innerSize()) * surface->devicePixelRatioF()).toSize());
+    // Whole device pixels covering the inner area.
+    const QSizeF device = QSizeF(surface->innerSize()) * surface->devicePixelRatioF();
+    EXPECT_EQ(image.size(), QSize(int(std::ceil(device.width())), int(std::ceil(device.height()))));
     if (surface->devicePixelRatioF() < 2)
         GTEST_SKIP() << "run with QT_SCALE_FACTOR=2 to check a high-DPI screen";
     // Text is drawn at device resolution, not scaled up from logical pixels: edges have

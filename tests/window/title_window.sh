@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The real program in a real X window: the title window opens at its design place and size,
-# and a real click on its Next button leaves the main menu as the one visible window.
+# The real program in a real X window at its design scale: the title window opens at its
+# design place and size, and a real click on its Next button leaves the main menu as the one
+# visible window.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy # no sound card needed
 
 source "$(dirname "$0")/../support/windows.sh"
 
-"$program" &
+"$program" --scale 1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QProcessEnvironment>
+
+// The screens stand at their places only where the window system lets a program place its
+// windows. A Wayland compositor does not, so on a Wayland session the program asks for Qt's
+// X11 platform, through XWayland, when XWayland runs and the user has not chosen a platform
+// (with QT_QPA_PLATFORM or -platform).
+bool prefersXWayland(const QProcessEnvironment& environment, bool platformChosen);
+
+// Sets QT_QPA_PLATFORM to the X11 platform when the above holds for this process.
+void chooseWindowSystem(bool platformChosen);
