@@ -1,56 +1,205 @@
+#include "platform/Controls.h"
 #include "platform/PictureSurface.h"
+#include "platform/QtServices.h"
 #include "platform/Screen.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
+// Records the paint events a widget receives: where, and when.
+class PaintLog : public QObject {
 public:
-    int paints = 0;
+    struct Paint {
+        QRect rect; // around all that is painted
+        int area;   // of what is painted, in pixels
+        qint64 at;  // milliseconds
+    };
+    PaintLog() { clock.start(); }
+    std::vector<Paint> paints;
+    QElapsedTimer clock;
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            int area = 0;
+            for (const QRect& r : region)
+                area += r.width() * r.height();
+            paints.push_back({region.boundingRect(), area, clock.elapsed()});
+        }
         return false;
     }
 };
 
-// Every drawing shown on screen reaches the screen: after each batch of operations the
-// surface is painted again, also after its window was hidden and shown in between.
-TEST(SurfaceRepaint, EveryBatchOfDrawingIsPainted) {
-    FakeServices services;
-    Screen screen(services, {"Test", "test", 6000, 6000, 0, 0, {}});
-    auto* surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 5000, 5000});
-    PaintCounter counter;
-    surface->installEventFilter(&counter);
-    screen.show();
-    QApplication::processEvents();
+// A shown screen with a surface (600 × 300 logical pixels inside its border, one unit a
+// pixel) and a centred label, and the paints each of them receives.
+class RepaintTest : public testing::Test {
+protected:
+    RepaintTest() : screen(services, {"Test", "test", 9600, 6000, 0, 0, {}}) {
+        surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 9060, 4560});
+        surface->setScale(15, 15);
+        label = new Label(&screen, QStringLiteral("label"), QString(), {0, 4800, 4575, 375});
+        label->setCentred(true);
+        surface->installEventFilter(&surfacePaints);
+        label->installEventFilter(&labelPaints);
+        screen.show();
+        settle();
+        surfacePaints.paints.clear();
+        labelPaints.paints.clear();
+    }
 
+    // Long enough for the frame after any change.
+    static void settle() { QTest::qWait(100); }
+
+    FakeServices services;
+    Screen screen;
+    PictureSurface* surface;
+    Label* label;
+    PaintLog surfacePaints;
+    PaintLog labelPaints;
+};
+
+// Whatever is drawn reaches the screen within a frame, also what was drawn while the window
+// was hidden; and nothing is painted when nothing changed.
+TEST_F(RepaintTest, EveryChangeIsPaintedWithinAFrame) {
     const auto paintsAfter = [&](const std::function<void()>& draw) {
-        const int before = counter.paints;
+        const std::size_t before = surfacePaints.paints.size();
         draw();
-        QApplication::processEvents();
-        return counter.paints - before;
+        settle();
+        return surfacePaints.paints.size() - before;
     };
     EXPECT_GE(paintsAfter([&] {
                   for (int k = 0; k < 1000; ++k)
-                      surface->pset({double(k), 100}, 12);
+                      surface->pset({double(k % 600), 100}, 12);
               }),
-              1);
-    EXPECT_GE(paintsAfter([&] { surface->line({0, 0}, {3000, 3000}, 9); }), 1);
-    EXPECT_GE(paintsAfter([&] { surface->circle({2000, 2000}, 300, 2); }), 1);
-    EXPECT_GE(paintsAfter([&] { surface->print(QStringLiteral("π")); }), 1);
-    EXPECT_EQ(paintsAfter([] {}), 0);
+              1u);
+    EXPECT_GE(paintsAfter([&] { surface->line({0, 0}, {599, 299}, 9); }), 1u);
+    EXPECT_GE(paintsAfter([&] { surface->circle({300, 150}, 50, 2); }), 1u);
+    EXPECT_GE(paintsAfter([&] { surface->print(QStringLiteral("π")); }), 1u);
+    EXPECT_EQ(paintsAfter([] {}), 0u);
 
     screen.hide();
     surface->pset({10, 10}, 1); // drawn while hidden
     screen.show();
-    QApplication::processEvents();
-    EXPECT_GE(paintsAfter([&] { surface->pset({20, 20}, 1); }), 1);
+    settle();
+    EXPECT_GE(paintsAfter([&] { surface->pset({20, 20}, 1); }), 1u);
+}
+
+// A run that changes the picture and the labels at every step, pumping events after each,
+// repaints them once a display frame at most, and its last state is on the screen.
+TEST_F(RepaintTest, ARunRepaintsAtTheDisplaysPaceAndShowsItsLastState) {
+    QElapsedTimer run;
+    run.start();
+    int step = 0;
+    while (run.elapsed() < 300) {
+        surface->pset({double(step % 600), double(step / 600 % 300)}, 12);
+        label->setCaption(QStringLiteral("打った点の総数＝ %1").arg(++step));
+        QCoreApplication::processEvents();
+    }
+    settle();
+    ASSERT_GT(step, 100) << "the run was too slow to say anything about pacing";
+    for (const PaintLog* log : {&surfacePaints, &labelPaints}) {
+        ASSERT_GE(log->paints.size(), 2u);
+        // One frame of 60 Hz is 16.7 ms; the frames of a busy run come no closer than that
+        // (allowing for the timer's granularity).
+        for (std::size_t k = 1; k < log->paints.size(); ++k)
+            EXPECT_GE(log->paints[k].at - log->paints[k - 1].at, 12);
+        EXPECT_LT(log->paints.size(), static_cast<std::size_t>(step) / 4);
+    }
+    // The last point is on the screen: the last paint came after it was drawn.
+    QImage shown(screen.size(), QImage::Format_RGB32);
+    screen.render(&shown);
+    const QPoint last = surface->mapTo(&screen, surface->innerOrigin()) +
+                        QPoint((step - 1) % 600, (step - 1) / 600 % 300);
+    EXPECT_EQ(QColor(shown.pixel(last)), QColor(255, 0, 0));
+    EXPECT_EQ(label->caption(), QStringLiteral("打った点の総数＝ %1").arg(step));
+}
+
+// A point repaints its neighbourhood, not the surface, and never the border; a figure drawn
+// again over itself repaints nothing.
+TEST_F(RepaintTest, OnlyWhatChangedIsPaintedAgain) {
+    surface->pset({300, 150}, 12);
+    settle();
+    ASSERT_FALSE(surfacePaints.paints.empty());
+    const QRect inner(surface->innerOrigin(), surface->innerSize());
+    for (const PaintLog::Paint& paint : surfacePaints.paints) {
+        EXPECT_TRUE(inner.contains(paint.rect)) << "the border was painted again";
+        EXPECT_LE(paint.area, 100);
+    }
+
+    surfacePaints.paints.clear();
+    surface->pset({300, 150}, 12); // the same point again
+    surface->line({10, 10}, {100, 10}, 9);
+    settle();
+    surfacePaints.paints.clear();
+    surface->line({10, 10}, {100, 10}, 9); // the same line again
+    settle();
+    EXPECT_TRUE(surfacePaints.paints.empty());
+}
+
+// A label whose text keeps its width repaints the characters that changed, not the whole
+// label; one whose width changes repaints all of it.
+TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
+    label->setCaption(QStringLiteral("π＝ 3.14159265358979"));
+    settle();
+    labelPaints.paints.clear();
+    label->setCaption(QStringLiteral("π＝ 3.14159265358971"));
+    settle();
+    ASSERT_EQ(labelPaints.paints.size(), 1u);
+    EXPECT_LT(labelPaints.paints[0].area, label->contentsRect().height() * label->width() / 4);
+
+    labelPaints.paints.clear();
+    label->setCaption(QStringLiteral("π＝ 3.1"));
+    settle();
+    ASSERT_EQ(labelPaints.paints.size(), 1u);
+    EXPECT_EQ(labelPaints.paints[0].rect, label->contentsRect());
+    EXPECT_EQ(label->text(), QStringLiteral("π＝ 3.1"));
+}
+
+// The program's pump for runs that show every step: it returns once what was drawn is on
+// the screen, so steps come at most one a frame.
+TEST_F(RepaintTest, ThePumpOfAShownStepReturnsOnceTheStepIsOnTheScreen) {
+    QtServices real(QtServices::Sound::Off);
+    QElapsedTimer run;
+    run.start();
+    for (int step = 0; step < 10; ++step) {
+        surface->pset({double(step), 0}, 12);
+        real.doEventsUntilShown(screen);
+        EXPECT_FALSE(screen.repaintHeld());
+    }
+    EXPECT_GE(surfacePaints.paints.size(), 10u);
+    EXPECT_GE(run.elapsed(), 9 * 12);
+}
+
+// A hidden screen gives its window back and keeps its drawing compactly; shown again, both
+// are as they were.
+TEST_F(RepaintTest, AHiddenScreenKeepsItsDrawingButNotItsWindow) {
+    surface->line({0, 150}, {599, 150}, 12);
+    surface->print(QStringLiteral("円周率"));
+    const QImage before = surface->image();
+    const QRect geometry = screen.geometry();
+
+    screen.hide();
+    settle();
+    EXPECT_EQ(screen.windowHandle(), nullptr);
+    EXPECT_EQ(surface->image(), before);
+
+    screen.show();
+    settle();
+    EXPECT_NE(screen.windowHandle(), nullptr);
+    EXPECT_EQ(screen.geometry(), geometry);
+    QImage shown(screen.size(), QImage::Format_RGB32);
+    screen.render(&shown);
+    const QPoint middle = surface->mapTo(&screen, surface->innerOrigin()) + QPoint(300, 150);
+    EXPECT_EQ(QColor(shown.pixel(middle)), QColor(255, 0, 0));
 }
 
 } // namespace

@@ -52,7 +52,9 @@ while read -r y caption back; do
     on_display "$screen" "$caption"
     sleep 0.3
     click "$screen" "$back" 187
-    wait_for '^円環譚 メニュー$' >/dev/null
+    # A hidden screen gives its window back to the window system: the menu shown again is
+    # a new window.
+    menu=$(wait_for '^円環譚 メニュー$')
 done <<'TOUR'
 1447 はじめに 1267
 2167 はじめに 1267
