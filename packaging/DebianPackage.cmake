@@ -24,11 +24,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # dpkg-shlibdeps names the libraries the binary links: Qt 6 Core, Gui (with the X11 platform
-# plugin), Widgets and Svg (with the SVG icon engine), SDL2_mixer and the C++ run-time.
-# Named here is what the program loads at run time: FluidSynth, through which SDL2_mixer
-# plays the MIDI music, its General MIDI sound font, and the Japanese fonts the screens are
+# plugin), Widgets and Svg (with the SVG icon engine), SDL2_mixer, FluidSynth (through which
+# SDL2_mixer plays the MIDI music) and the C++ run-time. Named here is what the program
+# loads at run time: the General MIDI sound font, and the Japanese fonts the screens are
 # laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, timgm6mb-soundfont, fonts-horai-umefont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-horai-umefont")
 
 include(CPack)
