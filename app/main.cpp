@@ -7,6 +7,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     // Logging out ends the program like a Yes to the Exit question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&services](QSessionManager&) { services.end(); });
+    // So do kill, Ctrl+C and a closed terminal.
+    const TerminationSignals onSignals([&services] { services.end(); });
     screens.startUp();
     return QApplication::exec();
 }

@@ -24,12 +24,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # dpkg-shlibdeps names the libraries the binary links: Qt 6 Core, Gui (with the X11 platform
-# plugin), Widgets and Svg (with the SVG icon engine), SDL2_mixer and the C++ run-time.
-# Named here is what the program loads at run time: FluidSynth, through which SDL2_mixer
-# plays the MIDI music, its General MIDI sound font, the Japanese fonts the screens are laid
+# plugin), Widgets and Svg (with the SVG icon engine), SDL2_mixer, FluidSynth (through which
+# SDL2_mixer plays the MIDI music) and the C++ run-time. Named here is what the program
+# loads at run time: the General MIDI sound font, the Japanese fonts the screens are laid
 # out for, and Qt's own Japanese translations, which answer the dialogs in Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libfluidsynth3, timgm6mb-soundfont, fonts-horai-umefont, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-horai-umefont, qt6-translations-l10n")
 
 include(CPack)

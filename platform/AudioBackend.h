@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // What a multimedia control needs from the sound system. Each control gets a channel of its
 // own, so a cue on one screen never touches another screen's sound. Every call is silent on
 // failure: nothing is raised and nothing is reported.
@@ -19,4 +21,9 @@ public:
     virtual bool open(int channel, const QString& fileName) = 0;
     virtual void sound(int channel) = 0; // plays the open cue once
     virtual void play(int channel) = 0;  // starts the open music once from its beginning
+
+    // Silences everything at once and closes the device, as the program ends; every later
+    // call is silence. Work in progress is waited for at most `patience`. Returns whether
+    // the device was closed (a back end without one has nothing to close).
+    virtual bool shutDown(std::chrono::milliseconds /*patience*/) { return true; }
 };

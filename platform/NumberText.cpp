@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,30 @@ QString magnitudeDigits(double value, int digits) {
         result = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
     }
     return QString::fromStdString(result);
+}
+
+// Whether a decimal number, digits with an optional point and exponent, is below 1 in
+// magnitude (and not 0): where its first significant digit stands, moved by the exponent.
+bool belowOne(const std::string& digits) {
+    const auto ePos = digits.find_first_of("eE");
+    const std::string mantissa = digits.substr(0, ePos);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return false;
+    // The power of ten of the first significant digit, moved by the exponent; the exponent
+    // is capped far beyond any count of digits, so that it cannot overflow.
+    long long power = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (ePos != std::string::npos) {
+        const std::string exponent = digits.substr(ePos + 1);
+        long long e = 0;
+        for (char c : exponent)
+            if (c >= '0' && c <= '9')
+                e = std::min(e * 10 + (c - '0'), 1'000'000'000'000LL);
+        power += exponent[0] == '-' ? -e : e;
+    }
+    return power < 0;
 }
 
 QString withSign(double value, const QString& digits) {
@@ -119,7 +144,10 @@ std::optional<double> toNumber(const QString& text) {
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+    // Too small for a double is still a number: it rounds to 0. Too large is not one.
+    if (error == std::errc::result_out_of_range && belowOne(digits))
+        value = 0.0;
+    else if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
 }

@@ -29,7 +29,8 @@ QString pattern14(double value);
 
 // Reads an entry as a decimal number: optional blanks around, a sign, digits, a point and an
 // exponent; full-width digits, signs and point read as their ASCII counterparts. Anything
-// else, and anything that is not a finite double, is not a number.
+// else, and anything too large for a double, is not a number; a number too small for one
+// reads as 0.
 std::optional<double> toNumber(const QString& text);
 
 // Converts to a 16-bit integer to the nearest whole number, halves going to the even

@@ -14,6 +14,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 QtServices::QtServices(Sound sound)
     : sound_(sound),
@@ -80,6 +82,10 @@ double QtServices::rnd() {
 }
 
 void QtServices::end() {
-    // exit() rather than quit(): quitting would first ask every window to close.
-    QCoreApplication::exit(0);
+    // The end may come from inside a run's event pump or a dialog, where returning to the
+    // main loop would let the run go on: silence the sound, close the device and end the
+    // process here. A load that outlasts the patience is left to the process's end.
+    audio_->shutDown(std::chrono::milliseconds(500));
+    std::fflush(nullptr);
+    ::_exit(0);
 }

@@ -46,6 +46,8 @@ TEST(InscribedPolygon, AutoEntryGivesTheLastPolygon) {
         {QStringLiteral("0"), 2},
         {QStringLiteral("-1"), 2},
         {QStringLiteral("-1e300"), 2},
+        {QStringLiteral("1e-400"), 2},
+        {QStringLiteral("1e400"), std::nullopt},
         {QStringLiteral("32767"), 32767},
         {QStringLiteral("32767.5"), std::nullopt},
         {QStringLiteral("32768"), std::nullopt},
@@ -139,7 +141,7 @@ TEST(CountEntry, RangeAndRounding) {
         {QString(), std::nullopt},           {QStringLiteral("abc"), std::nullopt},
         {QStringLiteral("１００"), 100},     {QStringLiteral("10.5"), 10},
         {QStringLiteral("11.5"), 12},        {QStringLiteral("9.99"), std::nullopt},
-        {QStringLiteral("0100"), 100},
+        {QStringLiteral("0100"), 100},       {QStringLiteral("1e-400"), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());

@@ -113,10 +113,12 @@ TEST_F(InscribedPolygonScreenTest, AutoRunsThePolygonsUpToTheEntry) {
         {QStringLiteral("2"), 0, "", true},
         {QStringLiteral("0"), 0, "", true},
         {QStringLiteral("-1"), 0, "", true},
+        {QStringLiteral("1e-400"), 0, "", true},
         {std::nullopt, 0, "", false},
         {QString(), 0, "", false},
         {QStringLiteral("abc"), 0, "", false},
         {QStringLiteral("32768"), 0, "", false}, // more sides than the count can hold
+        {QStringLiteral("1e400"), 0, "", false},
     };
     stepToAuto();
     for (const Case& c : cases) {

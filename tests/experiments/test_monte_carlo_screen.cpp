@@ -62,6 +62,7 @@ TEST_F(MonteCarloScreenTest, EntryValidation) {
                            {QString(), ""},
                            {std::nullopt, ""},
                            {QStringLiteral("abc"), ""},
+                           {QStringLiteral("1e-400"), ""},
                            {QStringLiteral("１００"), "打った点の総数＝ 11 /  100"},
                            {QStringLiteral("10.5"), "打った点の総数＝ 10 /  10.5"},
                            {QStringLiteral("11.5"), "打った点の総数＝ 11 /  11.5"},

@@ -21,7 +21,8 @@ const std::vector<Entry> entries{
     {std::nullopt, Outcome::Rejected, {}},
     {QString(), Outcome::Rejected, {}},
     {QStringLiteral("abc"), Outcome::Rejected, {}},
-    {QStringLiteral("1e400"), Outcome::Rejected, {}}, // no double holds it
+    {QStringLiteral("1e400"), Outcome::Rejected, {}},  // no double holds it
+    {QStringLiteral("1e-400"), Outcome::Replaced, {}}, // a number, 0 in a double
     {QStringLiteral("1"), Outcome::Replaced, {}},
     {QStringLiteral("1.9"), Outcome::Replaced, {}},
     {QStringLiteral("0"), Outcome::Replaced, {}},

@@ -5,14 +5,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -55,10 +62,33 @@ protected:
     }
 
     QString output() const { return dirHolder->filePath(QStringLiteral("mixed.raw")); }
+    // How much the device has written so far.
+    qint64 written() const { return QFileInfo(output()).size(); }
+
+    void writeFile(const char* name, const QByteArray& bytes) {
+        QFile file(dirHolder->filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // What a screen does for its music: closes its control, opens the file and plays it.
+    static void startMusic(Screen& on, const char* file) {
+        MultimediaControl& control = on.soundControl();
+        control.setCommand(QStringLiteral("Close"));
+        control.setFileName(QString::fromLatin1(file));
+        control.setCommand(QStringLiteral("Open"));
+        control.setCommand(QStringLiteral("Play"));
+    }
+
+    // Waits until the screen's control is silent, for at most a few seconds.
+    bool fallsSilent(const char* owner) {
+        return QTest::qWaitFor(
+            [&] { return audio->soundingOn(QString::fromLatin1(owner)).isEmpty(); }, 5000);
+    }
 
     // Closes the device, so that everything played is in the file, and returns the loudest
-    // sample written.
-    int loudestSample() {
+    // sample written from byte `from` on.
+    int loudestSample(qint64 from = 0) {
         other.reset();
         screen.reset();
         services.reset();
@@ -66,6 +96,7 @@ protected:
         QFile file(output());
         if (!file.open(QIODevice::ReadOnly))
             return 0;
+        file.seek(from);
         const QByteArray data = file.readAll();
         const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData());
         int loudest = 0;
@@ -111,6 +142,90 @@ TEST_F(DiskAudio, CueCutsTheOneStillSoundingOnItsControlOnly) {
     playCue(*screen, SoundCue::Finish);
     EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("logoff.wav"));
     EXPECT_EQ(audio->soundingOn(QStringLiteral("FirstPeriod")), QStringLiteral("endpinpon.wav"));
+}
+
+// A tune of one note lasting half a second: a standard MIDI file with one track.
+QByteArray shortTune() {
+    const char bytes[] = {
+        'M',  'T',    'h',  'd',  0, 0, 0, 6,  0, 0, 0, 1, 0, 96, // one track, 96 ticks a beat
+        'M',  'T',    'r',  'k',  0, 0, 0, 12,                    // the track, 12 bytes long:
+        0x00, '\x90', 60,   100,                                  // middle C on at once,
+        0x60, '\x80', 60,   0,                                    // off a beat (0.5 s) later,
+        0x00, '\xFF', 0x2F, 0x00,                                 // the end
+    };
+    return QByteArray(bytes, sizeof bytes);
+}
+
+TEST_F(DiskAudio, MusicOfTwoScreensSoundsEachTimeOneStartsIt) {
+    start(true);
+    writeFile("tune.mid", shortTune());
+    startMusic(*screen, "tune.mid");
+    ASSERT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("tune.mid"));
+    ASSERT_TRUE(fallsSilent("MainMenu")) << "the tune never ended";
+
+    // The same file on another screen, after it ended, and on the first again at once.
+    const qint64 heardFrom = written();
+    startMusic(*other, "tune.mid");
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("FirstPeriod")), QStringLiteral("tune.mid"));
+    QTest::qWait(300);
+    startMusic(*screen, "tune.mid");
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("tune.mid"));
+    // There is one music stream: the first screen took it over, and stopping the other
+    // screen's control leaves it playing.
+    EXPECT_TRUE(audio->soundingOn(QStringLiteral("FirstPeriod")).isEmpty());
+    other->soundControl().setCommand(QStringLiteral("Stop"));
+    QTest::qWait(100);
+    EXPECT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("tune.mid"));
+    EXPECT_GT(loudestSample(heardFrom), 1000) << "the tune did not sound again";
+}
+
+TEST_F(DiskAudio, LoadedCueSoundsAtOnceOnEveryScreen) {
+    start(true);
+    playCue(*screen, SoundCue::Button);
+    ASSERT_TRUE(fallsSilent("MainMenu")) << "the chime never ended";
+    playCue(*other, SoundCue::Button);
+    playCue(*screen, SoundCue::Button);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "a loaded chime waited";
+}
+
+TEST_F(DiskAudio, BrokenMusicIsSilenceAndComplainedAboutOnce) {
+    start(true);
+    writeFile("broken.mid", "MThd, but no music");
+    // FluidSynth reads the file when the music starts, and says what is wrong on the
+    // standard error.
+    QTemporaryFile said;
+    ASSERT_TRUE(said.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(said.handle(), STDERR_FILENO);
+    for (Screen* on : {screen.get(), other.get(), screen.get()}) {
+        startMusic(*on, "broken.mid");
+        EXPECT_TRUE(fallsSilent(on == screen.get() ? "MainMenu" : "FirstPeriod"));
+    }
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+
+    QFile saidText(said.fileName());
+    ASSERT_TRUE(saidText.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(saidText.readAll()).split(u'\n');
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^fluidsynth: "))).size(), 1)
+        << lines.join(u'|').toStdString();
+    EXPECT_LT(loudestSample(), 100) << "something was heard";
+}
+
+TEST_F(DiskAudio, SdlLeavesTheTerminationSignalsToTheProgram) {
+    struct sigaction before[2] = {};
+    ::sigaction(SIGTERM, nullptr, &before[0]);
+    ::sigaction(SIGINT, nullptr, &before[1]);
+    start(true);
+    playCue(*screen, SoundCue::Button); // opens the device
+    ASSERT_EQ(audio->soundingOn(QStringLiteral("MainMenu")), QStringLiteral("pinpon.wav"));
+    struct sigaction after[2] = {};
+    ::sigaction(SIGTERM, nullptr, &after[0]);
+    ::sigaction(SIGINT, nullptr, &after[1]);
+    EXPECT_EQ(after[0].sa_handler, before[0].sa_handler);
+    EXPECT_EQ(after[1].sa_handler, before[1].sa_handler);
 }
 
 TEST_F(DiskAudio, MissingFilesAreSilence) {

@@ -20,3 +20,18 @@ wait_for() { # a title pattern; prints the window id
     echo "no visible window titled like '$1'; visible: $(visible_windows | cut -f2 | tr '\n' '|')" >&2
     return 1
 }
+
+wait_for_end() { # a child's pid; sets `status` to its exit status, killing it after 5 s
+    # Polled rather than guarded by a killer in the background: killing that helper the
+    # moment it is forked can run this script's EXIT trap inside it.
+    local state
+    for _ in $(seq 500); do
+        state=gone # the shell has already collected its status
+        read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || true
+        [ "$state" != gone ] && [ "$state" != Z ] || break
+        sleep 0.01
+    done
+    [ "$state" = gone ] || [ "$state" = Z ] || kill -KILL "$1" 2>/dev/null || true
+    status=0
+    wait "$1" || status=$?
+}

@@ -20,7 +20,7 @@ expect_window() { # a title pattern
     exit 1
 }
 
-"$program" &
+"$program" --scale 1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program ends within a second with status 0 when a session manager, kill, Ctrl+C
+# or a closed terminal signals it (SIGTERM, SIGINT, SIGHUP), as Exit then Yes ends it: on
+# the title screen while its music starts, with a dialog open, and in the middle of a long
+# Monte Carlo run, whose loop only pumps events between its points.
+set -euo pipefail
+program=$1
+export SDL_AUDIODRIVER=dummy
+
+source "$(dirname "$0")/../support/windows.sh"
+
+pid=
+trap '[ -z "$pid" ] || kill -KILL $pid 2>/dev/null || true' EXIT
+
+start() {
+    # A job of its own: a background job of a script without job control ignores SIGINT.
+    set -m
+    "$program" --scale 1 &
+    pid=$!
+    set +m
+    wait_for '^円環譚　' >/dev/null
+}
+
+# Runs the given command, which makes the program end, and checks how it ended.
+ends_at_once() { # what, command...
+    local what=$1
+    shift
+    local started=$EPOCHREALTIME
+    "$@"
+    wait_for_end "$pid"
+    local ended=$EPOCHREALTIME
+    pid=
+    local ms=$(((${ended/./} - ${started/./}) / 1000))
+    [ "$status" -eq 0 ] || { echo "$what: ended with status $status after $ms ms" >&2; exit 1; }
+    [ "$ms" -lt 1000 ] || { echo "$what: took $ms ms to end" >&2; exit 1; }
+    echo "ok: $what ended in $ms ms with status 0"
+}
+
+click() { # window, x, y in pixels
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+for signal in TERM INT; do
+    start
+    sleep 0.3
+    ends_at_once "SIG$signal on the title screen" kill -s "$signal" "$pid"
+done
+
+# Exit "終了" at 0, 0, 855 × 375 twips asks the question in a dialog of its own.
+start
+click "$(wait_for '^円環譚　')" 28 12
+wait_for '^πの歴史$' >/dev/null
+ends_at_once "SIGHUP with the Exit question open" kill -s HUP "$pid"
+
+start
+click "$(wait_for '^円環譚　')" 28 12
+wait_for '^πの歴史$' >/dev/null
+ends_at_once "Exit then Yes (the default button)" xdotool key Return
+
+# Title Next → main menu → Experiment 2 (the Monte Carlo screen) → Explanation → Experiment,
+# then 10000 points, which take far longer than the wait below.
+start
+click "$(wait_for '^円環譚　')" 364 12
+click "$(wait_for '^円環譚 メニュー$')" 300 288
+montecarlo=$(wait_for '^モンテカルロ法$')
+sleep 0.3
+click "$montecarlo" 276 12
+sleep 0.3
+click "$montecarlo" 336 12
+wait_for '^打つ点の個数の設定$' >/dev/null
+xdotool key ctrl+a type 10000
+xdotool key Return
+sleep 0.5
+# The run keeps the program busy (it lasts seconds); an idle program uses next to no time.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+before=$(cpu_ticks)
+sleep 0.5
+used=$(($(cpu_ticks) - before))
+[ "$used" -ge 5 ] || { echo "no run going: $used ticks of CPU in half a second" >&2; exit 1; }
+ends_at_once "SIGTERM during a Monte Carlo run" kill -s TERM "$pid"
