@@ -2,7 +2,7 @@
 # The real program ends within a second with status 0 when a session manager, kill, Ctrl+C
 # or a closed terminal signals it (SIGTERM, SIGINT, SIGHUP), as Exit then Yes ends it: on
 # the title screen while its music starts, with a dialog open, and in the middle of a long
-# Monte Carlo run, whose loop only pumps events between its points.
+# series run, whose loop only pumps events between its steps.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy
@@ -57,18 +57,19 @@ click "$(wait_for '^円環譚　')" 28 12
 wait_for '^πの歴史$' >/dev/null
 ends_at_once "Exit then Yes (the default button)" xdotool key Return
 
-# Title Next → main menu → Experiment 2 (the Monte Carlo screen) → Explanation → Experiment,
-# then 10000 points, which take far longer than the wait below.
+# Title Next → main menu → Period III → the Gregory–Leibniz screen → Next → Calculate, then
+# ten million terms, which take far longer than the wait below.
 start
 click "$(wait_for '^円環譚　')" 364 12
-click "$(wait_for '^円環譚 メニュー$')" 300 288
-montecarlo=$(wait_for '^モンテカルロ法$')
+click "$(wait_for '^円環譚 メニュー$')" 300 192
+click "$(wait_for '^第Ⅲ期メニュー$')" 360 260
+series=$(wait_for '^グレゴリー・ライプニッツの公式$')
 sleep 0.3
-click "$montecarlo" 276 12
+click "$series" 580 12
 sleep 0.3
-click "$montecarlo" 336 12
-wait_for '^打つ点の個数の設定$' >/dev/null
-xdotool key ctrl+a type 10000
+click "$series" 252 12
+wait_for '^計算させる項数の入力$' >/dev/null
+xdotool key ctrl+a type 10000000
 xdotool key Return
 sleep 0.5
 # The run keeps the program busy (it lasts seconds); an idle program uses next to no time.
@@ -77,4 +78,4 @@ before=$(cpu_ticks)
 sleep 0.5
 used=$(($(cpu_ticks) - before))
 [ "$used" -ge 5 ] || { echo "no run going: $used ticks of CPU in half a second" >&2; exit 1; }
-ends_at_once "SIGTERM during a Monte Carlo run" kill -s TERM "$pid"
+ends_at_once "SIGTERM during a long series run" kill -s TERM "$pid"
