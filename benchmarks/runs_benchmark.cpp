@@ -12,7 +12,7 @@
 // prints a line "RESULT ... user_s=U sys_s=S wall_s=W ...". Run it under a real X server:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
-//       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/naive_peer
+//       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/PLAIN-PROGRAM
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
