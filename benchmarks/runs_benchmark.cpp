@@ -7,8 +7,10 @@
 //   enkan_runs_benchmark [--plain PROGRAM] [RUN ...]
 //
 // RUN is polygon (Auto to 1000), montecarlo (10000 points), needle (20000 needles), series
-// (Gregory–Leibniz, 10000 terms) or memory (every screen visited once, then the peak resident
-// memory); with none, all of them. PROGRAM is started as `PROGRAM polygon 1000` and so on and
+// (Gregory–Leibniz, 10000 terms), memory (every screen visited once, then the peak resident
+// memory) or frames (1000 frames shown one a display frame on the polygon screen, each
+// changing one dot: what showing every step costs before any step's own work); with none,
+// all of them but frames. PROGRAM is started as `PROGRAM polygon 1000` and so on and
 // prints a line "RESULT ... user_s=U sys_s=S wall_s=W ...". Run it under a real X server:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
@@ -17,6 +19,7 @@
 #include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
+#include "platform/PictureSurface.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -257,6 +260,34 @@ void measureMemory(ScreenRegistry& screens) {
     std::fflush(stdout);
 }
 
+// The least a watched run costs: one dot changed a step and every step shown for a display
+// frame, through the same pump as the polygon's Auto run.
+void measureFrames(ScreenRegistry& screens, BenchServices& services) {
+    screens.switchScreen(*screens.current(), ScreenId::MainMenu);
+    click(*screens.current(), "polygonExperimentButton");
+    AppScreen& screen = *screens.current();
+    auto* surface = screen.findChild<PictureSurface*>();
+    if (!surface) {
+        std::fprintf(stderr, "frames: no picture on %s\n", qPrintable(screen.objectName()));
+        std::exit(1);
+    }
+    settle(300);
+    constexpr int frames = 1000;
+    const ProcessorTime before = ProcessorTime::now();
+    QElapsedTimer wall;
+    wall.start();
+    for (int k = 0; k < frames; ++k) {
+        surface->pset({0, 0}, k % 2 ? 12 : 1); // a change every step
+        services.doEventsUntilShown(screen);
+    }
+    const ProcessorTime used = ProcessorTime::now() - before;
+    std::printf("Frames only, %d shown one a display frame\n", frames);
+    std::printf("  program: processor %.3f s (user %.3f + system %.3f), wall %.2f s\n",
+                used.total(), used.user, used.system, wall.elapsed() / 1000.0);
+    std::fflush(stdout);
+    click(screen, "menuButton");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -289,6 +320,10 @@ int main(int argc, char** argv) {
     for (const QString& name : wanted) {
         if (name == QLatin1String("memory")) {
             measureMemory(screens);
+            continue;
+        }
+        if (name == QLatin1String("frames")) {
+            measureFrames(screens, services);
             continue;
         }
         const auto run = std::find_if(std::begin(runs), std::end(runs),

@@ -17,6 +17,22 @@ FramePacer::FramePacer(QWidget& window, std::function<void()> present)
     });
 }
 
+std::chrono::microseconds FramePacer::timeToFrame() const {
+    if (!sinceLastFrame_.isValid())
+        return std::chrono::microseconds(0);
+    const qint64 due = qint64(frameMilliseconds()) * 1000 - sinceLastFrame_.nsecsElapsed() / 1000;
+    return std::chrono::microseconds(std::max<qint64>(0, due));
+}
+
+void FramePacer::presentHeld() {
+    if (!timer_.isActive())
+        return;
+    timer_.stop();
+    presenting_ = true;
+    present_();
+    presenting_ = false;
+}
+
 int FramePacer::frameMilliseconds() const {
     const QScreen* screen = window_.screen();
     const double rate = screen ? screen->refreshRate() : 0.0;

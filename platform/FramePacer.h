@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -23,9 +24,13 @@ public:
     // Asked when the window receives a repaint request: true to let it through now, false
     // when it is held for the next frame.
     bool admit();
-    // Whether a repaint waits for its frame, and how long until it is due.
+    // Whether a repaint waits for its frame, and how long until the next frame may be
+    // painted (to the microsecond: the timer's milliseconds would leave a caller waiting for
+    // the last part of a millisecond in a busy loop).
     bool holding() const { return timer_.isActive(); }
-    int millisecondsToFrame() const { return timer_.isActive() ? timer_.remainingTime() : 0; }
+    std::chrono::microseconds timeToFrame() const;
+    // Runs the held repaint now, as the timer would; for a caller that slept until the frame.
+    void presentHeld();
     // One display frame, in milliseconds, from the refresh rate of the window's screen.
     int frameMilliseconds() const;
 

@@ -59,14 +59,18 @@ void QtServices::doEvents() {
 }
 
 void QtServices::doEventsUntilShown(QWidget& window) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const auto* screen = qobject_cast<const Screen*>(window.window());
-    while (screen && screen->repaintHeld()) {
-        // Asleep until the frame is due: waiting in the event loop instead would wake it
-        // several times a frame. A click meanwhile is handled as soon as it wakes.
-        QThread::msleep(static_cast<unsigned long>(std::max(0, screen->millisecondsToFrame())));
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    auto* screen = qobject_cast<Screen*>(window.window());
+    // Asleep until the next frame is due, then the step's repaint goes through as the events
+    // are handled: one wake a frame, where waiting in the event loop would wake it several
+    // times. A click meanwhile is handled then too.
+    if (screen) {
+        const auto wait = screen->timeToFrame();
+        if (wait.count() > 0)
+            QThread::usleep(static_cast<unsigned long>(wait.count()));
     }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (screen)
+        screen->presentHeldRepaint(); // one held before this step, if any
 }
 
 double QtServices::timer() {

@@ -59,10 +59,11 @@ public:
 
     const ShapeLayer& shapes() const { return shapes_; }
 
-    // Whether a repaint of the window waits for the next display frame, and how long until
-    // it is due.
+    // Whether a repaint of the window waits for the next display frame, how long until it
+    // is due, and painting it once it is.
     bool repaintHeld() const { return pacer_.holding(); }
-    int millisecondsToFrame() const { return pacer_.millisecondsToFrame(); }
+    std::chrono::microseconds timeToFrame() const { return pacer_.timeToFrame(); }
+    void presentHeldRepaint() { pacer_.presentHeld(); }
 
     // Close requests from the window system (no close box is shown, but Alt+F4 and the like
     // still ask) do what this button does when it is enabled, and nothing otherwise.
