@@ -17,15 +17,8 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 title=$(wait_for '^円環譚　')
-eval "$(xdotool getwindowgeometry --shell "$title")"
-scale=$(awk -v w="$WIDTH" 'BEGIN { print w / 392 }') # the title window is 392 px wide at 1
-
-click() { # a window and a place in twips
-    local x y
-    read -r x y < <(awk -v s="$scale" -v x="$2" -v y="$3" \
-        'BEGIN { printf "%d %d\n", x / 15 * s, y / 15 * s }')
-    xdotool mousemove --window "$1" "$x" "$y" click 1
-}
+scale=$(design_scale "$title")
+click() { click_twips "$scale" "$@"; } # window, x and y inside it in design twips
 click_top_right() { # the Next button at the right end of a proof page's toolbar
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove --window "$1" $((WIDTH - 20)) 8 click 1

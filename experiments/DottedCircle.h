@@ -15,7 +15,6 @@ public:
     DottedCircle(QPointF centre, double radius, double lastAngle);
 
     void draw(PictureSurface& surface, int colour) const;
-    const std::vector<QPointF>& points() const { return points_; }
 
 private:
     std::vector<QPointF> points_;

@@ -10,11 +10,13 @@ FramePacer::FramePacer(QWidget& window, std::function<void()> present)
     : window_(window), present_(std::move(present)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        presenting_ = true;
-        present_();
-        presenting_ = false;
-    });
+    connect(&timer_, &QTimer::timeout, this, &FramePacer::present);
+}
+
+void FramePacer::present() {
+    presenting_ = true;
+    present_();
+    presenting_ = false;
 }
 
 std::chrono::microseconds FramePacer::timeToFrame() const {
@@ -28,9 +30,7 @@ void FramePacer::presentHeld() {
     if (!timer_.isActive())
         return;
     timer_.stop();
-    presenting_ = true;
-    present_();
-    presenting_ = false;
+    present();
 }
 
 int FramePacer::frameMilliseconds() const {
@@ -42,15 +42,13 @@ int FramePacer::frameMilliseconds() const {
 }
 
 bool FramePacer::admit() {
-    if (presenting_ || !sinceLastFrame_.isValid() ||
-        sinceLastFrame_.elapsed() >= frameMilliseconds()) {
+    const std::chrono::microseconds wait = timeToFrame();
+    if (presenting_ || wait.count() == 0) {
         timer_.stop();
         sinceLastFrame_.start();
         return true;
     }
-    if (!timer_.isActive()) {
-        const qint64 due = frameMilliseconds() - sinceLastFrame_.elapsed();
-        timer_.start(static_cast<int>(std::max<qint64>(0, due)));
-    }
+    if (!timer_.isActive())
+        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
     return false;
 }

@@ -35,6 +35,8 @@ public:
     int frameMilliseconds() const;
 
 private:
+    void present();
+
     QWidget& window_;
     std::function<void()> present_;
     QTimer timer_;

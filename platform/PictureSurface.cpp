@@ -98,17 +98,17 @@ PictureSurface::~PictureSurface() {
 
 void PictureSurface::setBackColor(const QColor& colour) {
     backColor_ = colour;
-    endPainting();
-    image_ = QImage(); // made again in the new colour when next needed
-    kept_ = {};
-    drawn_ = QRect();
-    update();
+    discardImage();
 }
 
 void PictureSurface::setBorder(bool sunken) {
     borderWidth_ = sunken ? sunkenBorderWidth : 0;
+    discardImage();
+}
+
+void PictureSurface::discardImage() {
     endPainting();
-    image_ = QImage();
+    image_ = QImage(); // made again, blank, when next needed
     kept_ = {};
     drawn_ = QRect();
     update();

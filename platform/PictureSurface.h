@@ -108,6 +108,8 @@ private:
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
+    // Drops the drawing and its image, to be made again, blank, at the next paint.
+    void discardImage();
     void wipe();
     // Notes that the drawing changed inside `area` (logical pixels of the inner area).
     void changed(const QRectF& area);

@@ -4,15 +4,15 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <QCoreApplication>
-#include <QPushButton>
-
-#include <QPainter>
-#include <QTimer>
-#include <algorithm>
 
 Screen::Screen(Services& services, const ScreenDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

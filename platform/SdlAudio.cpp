@@ -7,6 +7,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+namespace {
+
+// Closes the device opened by ensureOpen and the mixer with it.
+void closeDevice() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+
 SdlAudio::SdlAudio(QString soundFont) : soundFont_(std::move(soundFont)) {}
 
 SdlAudio::~SdlAudio() {
@@ -51,9 +62,7 @@ bool SdlAudio::ensureOpen() {
     // its own threads end.
     loader_ = SDL_CreateThread(&SdlAudio::runLoader, "sound loader", this);
     if (!loader_) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeDevice();
         return false;
     }
     device_ = Device::Open;
@@ -90,9 +99,7 @@ bool SdlAudio::shutDown(std::chrono::milliseconds patience) {
     sounds_.clear();
     for (Slot& s : slots_)
         s.sound = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice();
     return true;
 }
 

@@ -35,3 +35,16 @@ wait_for_end() { # a child's pid; sets `status` to its exit status, killing it a
     status=0
     wait "$1" || status=$?
 }
+
+design_scale() { # the title window's id; prints how many times its design size it is shown
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    awk -v w="$WIDTH" 'BEGIN { print w / 392 }' # 392 pixels wide at its design size
+}
+
+click_twips() { # the design scale, a window, and x and y inside it in design twips
+    local x y
+    read -r x y < <(awk -v s="$1" -v x="$3" -v y="$4" \
+        'BEGIN { printf "%d %d\n", x / 15 * s, y / 15 * s }')
+    xdotool mousemove --window "$2" "$x" "$y" click 1
+}

@@ -32,13 +32,8 @@ if ! near "$WIDTH" 686 || ! near "$HEIGHT" 476; then
     echo "title window is ${WIDTH}x$HEIGHT, not 686x476" >&2
     exit 1
 fi
-scale=$(awk -v w="$WIDTH" 'BEGIN { print w / 392 }')
-click() { # window, x and y inside it in design twips
-    local x y
-    read -r x y < <(awk -v s="$scale" -v x="$2" -v y="$3" \
-        'BEGIN { printf "%d %d\n", x / 15 * s, y / 15 * s }')
-    xdotool mousemove --window "$1" "$x" "$y" click 1
-}
+scale=$(design_scale "$title")
+click() { click_twips "$scale" "$@"; } # window, x and y inside it in design twips
 
 click "$title" 5467 187 # Next
 menu=$(wait_for '^円環譚 メニュー$')
