@@ -22,6 +22,7 @@ void BuffonNeedleScreen::runTrials(const CountEntry& entry) {
     crossCount_ = 0;
     buffon::drawRulings(drawing());
     for (needleNumber_ = 1; needleNumber_ <= entry.count; ++needleNumber_) {
+        showFrameBefore(needleNumber_);
         reseedFromClock();
         const double r1 = services().rnd();
         const double r2 = services().rnd();
@@ -34,7 +35,7 @@ void BuffonNeedleScreen::runTrials(const CountEntry& entry) {
         buffon::drawNeedle(drawing(), needle, crossing);
         // A needle dropped when Stop comes in stays drawn and counted, but the labels keep
         // the previous needle's figures.
-        if (stopRequested())
+        if (takeStopRequest())
             return;
         trialsLabel().setCaption(buffon::droppedCaption(needleNumber_, entry.value));
         hitsLabel().setCaption(buffon::crossingCaption(crossCount_));

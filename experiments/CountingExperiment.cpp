@@ -2,6 +2,7 @@
 
 #include "framework/TextPage.h"
 #include "platform/QBColor.h"
+#include "platform/Services.h"
 
 CountingExperiment::CountingExperiment(Shell& shell, ScreenId id, const CountingDesign& design)
     : ExperimentScreen(shell, id, false), design_(design) {
@@ -38,6 +39,11 @@ void CountingExperiment::clearCounts() {
     estimateLabel_->setCaption(QString());
 }
 
+void CountingExperiment::showFrameBefore(long long trial) {
+    if (frames_.startsFrame(trial))
+        services().doEventsUntilShown(*this);
+}
+
 void CountingExperiment::explain() {
     experimentButton_->setEnabled(true);
     explanationButton_->setEnabled(false);
@@ -57,6 +63,7 @@ void CountingExperiment::runExperiment() {
     }
     drawing().cls();
     showRunning(*hintLabel_);
+    frames_ = TrialFrames(entry->count);
     runTrials(*entry);
     if (!design_.hintOutlivesRun)
         hintLabel_->setCaption(QString());

@@ -2,6 +2,7 @@
 
 #include "experiments/CountEntry.h"
 #include "experiments/ExperimentScreen.h"
+#include "experiments/TrialFrames.h"
 
 struct PageStep;
 
@@ -32,6 +33,9 @@ protected:
 
     // The trials of one run, until `entry.count` or Stop.
     virtual void runTrials(const CountEntry& entry) = 0;
+    // Before each trial: where a new frame begins, waits until the trials so far are on the
+    // display and handles the clicks meanwhile (Stop among them); otherwise nothing.
+    void showFrameBefore(long long trial);
 
     Label& trialsLabel() { return *trialsLabel_; }
     Label& hitsLabel() { return *hitsLabel_; }
@@ -46,6 +50,7 @@ private:
     void clearCounts();
 
     const CountingDesign& design_;
+    TrialFrames frames_{1};
     CommandButton* experimentButton_;
     CommandButton* explanationButton_;
     Label* trialsLabel_;

@@ -56,11 +56,6 @@ QString ExperimentScreen::askEntry(const EntryDialog& dialog) {
                                dialog.defaultText.toString());
 }
 
-bool ExperimentScreen::stopRequested() {
-    services().doEvents();
-    return takeStopRequest();
-}
-
 bool ExperimentScreen::stopRequestedOnceShown() {
     services().doEventsUntilShown(*this);
     return takeStopRequest();

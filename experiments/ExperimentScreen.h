@@ -34,11 +34,12 @@ protected:
     void showExplanation(const PageStep& text);
     // The text typed in the dialog, "" for Cancel.
     QString askEntry(const EntryDialog& dialog);
-    // Runs the event pump once. True when Stop was clicked meanwhile; the request is taken.
-    bool stopRequested();
-    // The same, but the pump returns only once what was drawn is on the display, so that
-    // every step of the run is seen for a frame.
+    // Runs the event pump; it returns only once what was drawn is on the display, so that
+    // every step of the run is seen for a frame. True when Stop was clicked meanwhile; the
+    // request is taken.
     bool stopRequestedOnceShown();
+    // True once when Stop was clicked; the request is taken.
+    bool takeStopRequest();
     // After a run (completed, stopped or with nothing to do): the finished cue, the buttons
     // back, the default pointer.
     void endRun();
@@ -54,8 +55,6 @@ protected:
     PictureSurface& drawing() { return *drawing_; }
 
 private:
-    // True once when Stop was clicked; the request is taken.
-    bool takeStopRequest();
     // Menu: to the main menu, wiping the drawing on the way out.
     void goToMenu();
     // Stop: asks the running loop to stop at its next event pump.

@@ -31,7 +31,8 @@ void MonteCarloScreen::runTrials(const CountEntry& entry) {
     for (pointNumber_ = 1; pointNumber_ <= entry.count; ++pointNumber_) {
         // The outline goes over the points placed so far.
         montecarlo::drawFrame(drawing());
-        if (stopRequested()) {
+        showFrameBefore(pointNumber_);
+        if (takeStopRequest()) {
             hintLabel().setCaption(QString());
             return;
         }

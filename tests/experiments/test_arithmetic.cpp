@@ -2,10 +2,12 @@
 #include "experiments/CountEntry.h"
 #include "experiments/InscribedPolygon.h"
 #include "experiments/MonteCarlo.h"
+#include "experiments/TrialFrames.h"
 #include "platform/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,6 +151,40 @@ TEST(CountEntry, RangeAndRounding) {
         EXPECT_EQ(read ? std::optional<int>(read->count) : std::nullopt, c.count);
     }
     EXPECT_EQ(readCount(QStringLiteral("10.5"), 10, 10000)->value, 10.5);
+}
+
+TEST(TrialFrames, ShortRunsShowATrialAFrameLongOnesLastThreeHundredFrames) {
+    struct Case {
+        long long trials;
+        long long frames;
+        long long mostInAFrame; // ⌈trials / 300⌉
+    };
+    const Case cases[] = {
+        {1, 1, 1},     {10, 10, 1},   {100, 100, 1},    {300, 300, 1},
+        {301, 300, 2}, {599, 300, 2}, {10000, 300, 34}, {20000, 300, 67},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trials);
+        const TrialFrames frames(c.trials);
+        EXPECT_EQ(frames.frames(), c.frames);
+        long long started = 0;
+        long long inThisFrame = 0;
+        long long most = 0;
+        long long fewest = c.trials;
+        for (long long t = 1; t <= c.trials; ++t) {
+            if (frames.startsFrame(t)) {
+                if (t > 1)
+                    fewest = std::min(fewest, inThisFrame);
+                ++started;
+                inThisFrame = 0;
+            }
+            most = std::max(most, ++inThisFrame);
+        }
+        fewest = std::min(fewest, inThisFrame);
+        EXPECT_EQ(started, c.frames);
+        EXPECT_EQ(most, c.mostInAFrame);
+        EXPECT_GE(fewest, most - 1); // spread evenly
+    }
 }
 
 } // namespace

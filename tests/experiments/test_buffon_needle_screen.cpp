@@ -67,7 +67,9 @@ TEST_F(BuffonNeedleScreenTest, EntryValidation) {
                        {
                            {QStringLiteral("9"), ""},
                            {QStringLiteral("10"), "落とした針の総数＝ 10 /  10"},
-                           {QStringLiteral("20000"), "落とした針の総数＝ 11 /  20000"},
+                           // 300 frames of 66 or 67 needles: the needle dropped with the
+                           // twelfth pump is drawn, the labels count the frames before it.
+                           {QStringLiteral("20000"), "落とした針の総数＝ 734 /  20000"},
                            {QStringLiteral("20001"), ""},
                            {QString(), ""},
                            {std::nullopt, ""},
@@ -182,6 +184,21 @@ TEST_F(BuffonNeedleScreenTest, MenuBlanksThePictureAndAReturnClearsAllFourLabels
     for (const char* name : {"trialsLabel", "hitsLabel", "estimateLabel", "hintLabel"})
         EXPECT_EQ(caption(name), QString()) << name;
     EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton explainButton menuButton"));
+}
+
+TEST_F(BuffonNeedleScreenTest, LongRunPumpsOnceAFrameAndDropsEveryNeedle) {
+    for (int k = 0; k < 1000; ++k)
+        drop({k % 3 == 0 ? Throw{3 * k, 480, 40} : Throw{3 * k, 510, 230}});
+    QStringList seen;
+    services.onPump = [&](int) { seen << caption("trialsLabel") + u'|' + caption("hitsLabel"); };
+    run(QStringLiteral("1000"));
+    // 300 frames of 3 or 4 needles; the labels show the last needle of the frame before.
+    ASSERT_EQ(services.pumps(), 300);
+    EXPECT_EQ(seen[1], QStringLiteral("落とした針の総数＝ 4 /  1000|直線と交わった針の本数＝ 2"));
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("落とした針の総数＝ 1000 /  1000"));
+    EXPECT_EQ(caption("hitsLabel"), QStringLiteral("直線と交わった針の本数＝ 334"));
+    EXPECT_EQ(caption("estimateLabel"), QStringLiteral("π＝2.99401197604790"));
+    EXPECT_EQ(services.seeds().size(), 1000);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "platform/PictureSurface.h"
 #include "platform/QBColor.h"
 
+#include "experiments/MonteCarloFigure.h"
+
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -57,7 +60,8 @@ TEST_F(MonteCarloScreenTest, EntryValidation) {
                        {
                            {QStringLiteral("9"), ""},
                            {QStringLiteral("10"), "打った点の総数＝ 10 /  10"},
-                           {QStringLiteral("10000"), "打った点の総数＝ 11 /  10000"},
+                           // 300 frames of 33 or 34 points: Stop at the twelfth pump.
+                           {QStringLiteral("10000"), "打った点の総数＝ 367 /  10000"},
                            {QStringLiteral("10001"), ""},
                            {QString(), ""},
                            {std::nullopt, ""},
@@ -191,6 +195,43 @@ TEST_F(MonteCarloScreenTest, MenuBlanksThePictureAndAReturnClearsTheCounts) {
         EXPECT_EQ(caption(name), QString()) << name;
     EXPECT_EQ(caption("hintLabel"), hint); // kept across visits until a run is stopped
     EXPECT_EQ(enabledButtons(), QStringLiteral("exitButton explainButton menuButton"));
+}
+
+TEST_F(MonteCarloScreenTest, LongRunShowsFramesOfPointsAndEndsAsIfEachWereDrawnAlone) {
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<montecarlo::GridPoint> points;
+    int inside = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const double r1 = uniform(generator);
+        const double r2 = uniform(generator);
+        services.randomValues.insert(services.randomValues.end(), {r1, r2});
+        points.push_back(montecarlo::pointFrom(r1, r2));
+        inside += montecarlo::insideCircle(points.back()) ? 1 : 0;
+    }
+    QStringList seen;
+    services.onPump = [&](int) { seen << caption("trialsLabel"); };
+    run(QStringLiteral("1000"));
+
+    // One pump a frame, 300 frames of 3 or 4 points; each shows the last point of its frame.
+    ASSERT_EQ(services.pumps(), 300);
+    EXPECT_EQ(seen[1], QStringLiteral("打った点の総数＝ 4 /  1000"));
+    EXPECT_EQ(seen[2], QStringLiteral("打った点の総数＝ 7 /  1000"));
+    EXPECT_EQ(seen.last(), QStringLiteral("打った点の総数＝ 997 /  1000"));
+    EXPECT_EQ(services.seeds().size(), 1000);
+
+    EXPECT_EQ(caption("trialsLabel"), QStringLiteral("打った点の総数＝ 1000 /  1000"));
+    EXPECT_EQ(caption("hitsLabel"),
+              QStringLiteral("円の内に入った点の個数＝ ") + QString::number(inside));
+    EXPECT_EQ(caption("estimateLabel"),
+              QStringLiteral("π＝") + QString::number(4.0 * inside / 1000, 'f', 14));
+    const QImage paced = picture().image();
+    picture().cls();
+    for (const montecarlo::GridPoint& p : points) {
+        montecarlo::drawFrame(picture());
+        montecarlo::drawPoint(picture(), p, montecarlo::insideCircle(p));
+    }
+    EXPECT_EQ(picture().image(), paced);
 }
 
 } // namespace

@@ -31,15 +31,16 @@ void runShootingAt(Gallery& g, AppScreen& screen, const char* runButton, const Q
     g.services().onPump = nullptr;
 }
 
-// A counting experiment: its explanation, a run caught at the given pump, and its end.
+// A counting experiment: its explanation, a run caught at the given pump (a frame, showing
+// `shown` trials), and its end.
 void countingScenes(Gallery& g, const char* menuButton, ScreenId id, const QString& prefix,
-                    const QString& entry, int pump) {
+                    const QString& entry, int pump, int shown) {
     g.fresh();
     AppScreen& screen = open(g, menuButton, id);
     click(screen, "explainButton");
     g.shoot(screen, prefix + QStringLiteral("_explanation"));
     runShootingAt(g, screen, "experimentButton", entry, pump,
-                  prefix + QStringLiteral("_mid_") + QString::number(pump));
+                  prefix + QStringLiteral("_mid_") + QString::number(shown));
     g.shoot(screen, prefix + QStringLiteral("_end_") + entry);
 }
 
@@ -56,9 +57,9 @@ const bool registered = registerGalleryScenes("experiments", [](Gallery& g) {
     g.shoot(polygons, QStringLiteral("inscribed-polygon_auto_end_1000"));
 
     countingScenes(g, "monteCarloExperimentButton", ScreenId::MonteCarlo,
-                   QStringLiteral("monte-carlo"), QStringLiteral("10000"), 300);
+                   QStringLiteral("monte-carlo"), QStringLiteral("10000"), 10, 300);
     countingScenes(g, "needleExperimentButton", ScreenId::BuffonNeedle,
-                   QStringLiteral("buffon-needle"), QStringLiteral("1000"), 60);
+                   QStringLiteral("buffon-needle"), QStringLiteral("1000"), 19, 60);
 });
 
 } // namespace
