@@ -11,7 +11,9 @@
 // memory) or frames (1000 frames shown one a display frame on the polygon screen, each
 // changing one dot: what showing every step costs before any step's own work); with none,
 // all of them but frames. PROGRAM is started as `PROGRAM polygon 1000` and so on and
-// prints a line "RESULT ... user_s=U sys_s=S wall_s=W ...". Run it under a real X server:
+// prints a line "RESULT ... user_s=U sys_s=S wall_s=W ..."; for the polygon, which shows
+// each step for a display frame, PEER_PACE=1 asks it to show each of its steps for a frame
+// too. Run it under a real X server:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
 //       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/PLAIN-PROGRAM
@@ -117,6 +119,7 @@ struct Run {
     ScreenId screen;      // where the run is
     const char* opens[2]; // the buttons from the main menu to the screen
     const char* button;   // the button that starts the run
+    bool paced;           // shown one step a display frame: the plain program paces it too
 };
 
 const Run runs[] = {
@@ -125,25 +128,29 @@ const Run runs[] = {
      "Inscribed polygons, Auto to 1000",
      ScreenId::InscribedPolygon,
      {"polygonExperimentButton", nullptr},
-     "autoButton"},
+     "autoButton",
+     true},
     {"montecarlo",
      10000,
      "Monte Carlo, 10000 points",
      ScreenId::MonteCarlo,
      {"monteCarloExperimentButton", nullptr},
-     "experimentButton"},
+     "experimentButton",
+     false},
     {"needle",
      20000,
      "Buffon's needle, 20000 needles",
      ScreenId::BuffonNeedle,
      {"needleExperimentButton", nullptr},
-     "experimentButton"},
+     "experimentButton",
+     false},
     {"series",
      10000,
      "Gregory-Leibniz series, 10000 terms",
      ScreenId::GregoryLeibniz,
      {"thirdPeriodButton", "gregoryLeibnizButton"},
-     "calculateButton"},
+     "calculateButton",
+     false},
 };
 
 void click(QWidget& screen, const char* name) {
@@ -179,6 +186,8 @@ std::optional<Measured> runPlain(const QString& program, const Run& run) {
     QProcess plain;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PEER_SUNKEN"), QStringLiteral("1")); // our border
+    if (run.paced)
+        environment.insert(QStringLiteral("PEER_PACE"), QStringLiteral("1"));
     plain.setProcessEnvironment(environment);
     plain.start(program, {QString::fromLatin1(run.name), QString::number(run.count)});
     if (!plain.waitForFinished(300000) || plain.exitCode() != 0)
@@ -232,8 +241,9 @@ void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
                 last, first > 0 ? last / first : 0.0);
     if (!plainProgram.isEmpty()) {
         if (const std::optional<Measured> plain = runPlain(plainProgram, run)) {
-            std::printf("  plain:   processor %.3f s (user %.3f + system %.3f), wall %.2f s\n",
-                        plain->time.total(), plain->time.user, plain->time.system, plain->wall);
+            std::printf("  plain:   processor %.3f s (user %.3f + system %.3f), wall %.2f s%s\n",
+                        plain->time.total(), plain->time.user, plain->time.system, plain->wall,
+                        run.paced ? ", one step a 60 Hz frame" : "");
             std::printf("  ratio:   %.2f of the plain program's processor time\n",
                         ours.time.total() / plain->time.total());
         } else {
