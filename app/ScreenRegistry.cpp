@@ -29,8 +29,17 @@ AppScreen* ScreenRegistry::current() const {
     return nullptr;
 }
 
+void ScreenRegistry::moveDesktop(QPoint desktopOrigin) {
+    desktopOrigin_ = desktopOrigin;
+    for (const auto& s : screens_)
+        if (s)
+            s->placeOn(desktopOrigin_);
+}
+
 void ScreenRegistry::show(AppScreen& target) {
-    target.show();
+    // Shown at its size and place: a platform that shows new windows full screen (a browser
+    // page) would otherwise stretch it.
+    target.showNormal();
     target.raise();
     target.activateWindow();
     target.activate();

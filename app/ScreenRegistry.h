@@ -22,6 +22,8 @@ public:
 
     // Creates and shows the title screen alone and runs its Activate handler.
     void startUp();
+    // Moves the design desktop, with every screen made so far, to `desktopOrigin`.
+    void moveDesktop(QPoint desktopOrigin);
 
     Services& services() override { return services_; }
     void switchScreen(Screen& from, ScreenId to) override;

@@ -23,7 +23,8 @@ Needle needleFrom(double r1, double r2, double r3, double r4) {
 }
 
 bool crosses(int y1, int y2) {
-    const auto [low, high] = std::minmax(y1, y2);
+    const int low = std::min(y1, y2);
+    const int high = std::max(y1, y2);
     return std::any_of(rulings.begin(), rulings.end(),
                        [low, high](int y) { return low <= y && y <= high; });
 }

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/FixedPicture.h"
 #include "platform/PictureSurface.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 void placeInTwips(QWidget& control, const QRectF& designRect) {
     QPoint origin;
@@ -183,21 +183,20 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& desig
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
                        const QString& resource, const QColor& background)
-    : PictureBox(parent, name, designRect, resource, QSvgRenderer(resource).defaultSize(),
+    : PictureBox(parent, name, designRect, resource, fixed_picture::defaultSize(resource),
                  background) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    QSvgRenderer renderer(resource_);
-    if (!renderer.isValid())
+    QSizeF size = fixed_picture::defaultSize(resource_);
+    if (size.isEmpty())
         return;
-    QSizeF size = renderer.defaultSize();
     size.scale(pictureSize_, Qt::KeepAspectRatio);
     painter.setClipRect(rect());
     if (paper_.isValid())
         painter.fillRect(QRectF(QPointF(0, 0), size), paper_);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    fixed_picture::render(painter, resource_, QRectF(QPointF(0, 0), size));
 }
 
 void PictureBox::setPaper(const QColor& colour) {

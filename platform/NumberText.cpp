@@ -1,9 +1,9 @@
 #include "platform/NumberText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -142,12 +142,13 @@ std::optional<double> toNumber(const QString& text) {
         negative = digits[0] == '-';
         digits.erase(0, 1);
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // Read in the C locale whatever the user's, correctly rounded.
+    bool ok = false;
+    double value = QLocale::c().toDouble(QString::fromStdString(digits), &ok);
     // Too small for a double is still a number: it rounds to 0. Too large is not one.
-    if (error == std::errc::result_out_of_range && belowOne(digits))
+    if (!ok && belowOne(digits))
         value = 0.0;
-    else if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+    else if (!ok || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
 }

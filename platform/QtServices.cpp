@@ -1,7 +1,6 @@
 #include "platform/QtServices.h"
 
-#include "platform/Screen.h"
-#include "platform/SdlAudio.h"
+#include "platform/Runtime.h"
 #include "platform/SilentAudio.h"
 
 #include <QApplication>
@@ -10,17 +9,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTime>
-
-#include <algorithm>
-#include <cstdio>
-#include <unistd.h>
 
 QtServices::QtServices(Sound sound)
     : sound_(sound),
-      audio_(sound == Sound::On ? std::unique_ptr<AudioBackend>(std::make_unique<SdlAudio>())
-                                : std::make_unique<SilentAudio>()),
+      audio_(sound == Sound::On ? runtime::makeAudio() : std::make_unique<SilentAudio>()),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {}
 
 int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title) {
@@ -55,22 +48,11 @@ void QtServices::beep() {
 }
 
 void QtServices::doEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    runtime::handleEvents();
 }
 
 void QtServices::doEventsUntilShown(QWidget& window) {
-    auto* screen = qobject_cast<Screen*>(window.window());
-    // Asleep until the next frame is due, then the step's repaint goes through as the events
-    // are handled: one wake a frame, where waiting in the event loop would wake it several
-    // times. A click meanwhile is handled then too.
-    if (screen) {
-        const auto wait = screen->timeToFrame();
-        if (wait.count() > 0)
-            QThread::usleep(static_cast<unsigned long>(wait.count()));
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (screen)
-        screen->presentHeldRepaint(); // one held before this step, if any
+    runtime::handleEventsUntilShown(window);
 }
 
 double QtServices::timer() {
@@ -86,10 +68,5 @@ double QtServices::rnd() {
 }
 
 void QtServices::end() {
-    // The end may come from inside a run's event pump or a dialog, where returning to the
-    // main loop would let the run go on: silence the sound, close the device and end the
-    // process here. A load that outlasts the patience is left to the process's end.
-    audio_->shutDown(std::chrono::milliseconds(500));
-    std::fflush(nullptr);
-    ::_exit(0);
+    runtime::end(*audio_);
 }

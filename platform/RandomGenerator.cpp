@@ -1,6 +1,6 @@
 #include "platform/RandomGenerator.h"
 
-#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +14,9 @@ std::uint64_t mix(std::uint64_t z) {
 } // namespace
 
 void RandomGenerator::reseed(double seed) {
-    state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(seed)));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits); // the seed's bits, as they are
+    state_ = mix(state_ ^ mix(bits));
 }
 
 double RandomGenerator::next() {

@@ -1,4 +1,4 @@
-#include "app/DisplayScale.h"
+#include "platform/desktop/DisplayScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

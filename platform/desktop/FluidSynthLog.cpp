@@ -1,4 +1,4 @@
-#include "platform/FluidSynthLog.h"
+#include "platform/desktop/FluidSynthLog.h"
 
 #include <fluidsynth.h>
 

@@ -1,6 +1,6 @@
-#include "platform/SdlAudio.h"
+#include "platform/desktop/SdlAudio.h"
 
-#include "platform/FluidSynthLog.h"
+#include "platform/desktop/FluidSynthLog.h"
 
 #include <QFileInfo>
 

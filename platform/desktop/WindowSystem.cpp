@@ -1,4 +1,4 @@
-#include "app/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 bool prefersXWayland(const QProcessEnvironment& environment, bool platformChosen) {
     const auto set = [&](const char* name) {

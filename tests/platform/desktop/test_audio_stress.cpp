@@ -4,7 +4,7 @@
 // It runs in every build, with AddressSanitizer in the sanitizer build and, as its own
 // program, with ThreadSanitizer.
 #include "platform/MultimediaControl.h"
-#include "platform/SdlAudio.h"
+#include "platform/desktop/SdlAudio.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/DisplayScale.h"
+#include "platform/desktop/DisplayScale.h"
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "framework/ScreenCatalogue.h"

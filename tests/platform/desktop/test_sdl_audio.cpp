@@ -1,6 +1,6 @@
 #include "framework/SoundCue.h"
 #include "platform/Screen.h"
-#include "platform/SdlAudio.h"
+#include "platform/desktop/SdlAudio.h"
 #include "support/FakeServices.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// How the program begins where it runs. On the desktop it reads its command line, chooses
+// the window system and a display scale, and ends on a signal or at the session's end; in a
+// browser page it reads the page's address and fits itself to the browser window. Implemented
+// once for the desktop (platform/desktop) and once for a page (platform/web).
+namespace launch {
+
+struct Start {
+    // The program already did what it was asked (--help, --version, a mistake) and ends with
+    // this status without showing anything.
+    std::optional<int> exitStatus;
+    bool sound = true;
+    double scale = 1.0; // the factor the design desktop is shown at
+};
+
+// Before the application object exists: Qt reads some settings as it is made.
+Start prepare(int& argc, char** argv);
+
+// Once the application object exists: the program's names and icon, where it finds its files.
+void settle(const Start& start);
+
+// Puts the design desktop in place: `place` gets its top-left corner (logical pixels) now,
+// and again whenever it moves, as a page follows its browser window. `context` ends the
+// following.
+void placeDesktop(const Start& start, QObject& context, std::function<void(QPoint)> place);
+
+// Calls `end` when the system asks the program to go (a signal, the session's end), as a
+// Yes to the Exit question does.
+void endOnRequest(QObject& context, std::function<void()> end);
+
+} // namespace launch

@@ -1,0 +1,53 @@
+#include "platform/Launch.h"
+
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/DisplayScale.h"
+#include "platform/desktop/TerminationSignals.h"
+#include "platform/desktop/WindowSystem.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
+
+namespace launch {
+
+Start prepare(int& argc, char** argv) {
+    // The command line is read before anything opens a display, so that --help and
+    // --version work anywhere.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    Start start;
+    if (commandLine.request != CommandLine::Request::Start) {
+        start.exitStatus = answerCommandLine(commandLine, QStringLiteral(ENKAN_VERSION));
+        return start;
+    }
+    chooseWindowSystem(commandLine.platformChosen);
+    start.scale = display_scale::apply(commandLine.scale, argc, argv);
+    start.sound = !commandLine.mute;
+    return start;
+}
+
+void settle(const Start&) {
+    // The desktop entry's name, so that the desktop shows the windows as this program's.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ENKAN_APP_ID));
+    enterDataFolder(QCoreApplication::applicationDirPath(),
+                    QStringLiteral(ENKAN_DATA_FROM_PROGRAM));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/enkantan.svg")));
+}
+
+void placeDesktop(const Start& start, QObject&, std::function<void(QPoint)> place) {
+    place(display_scale::desktopOrigin(start.scale));
+}
+
+void endOnRequest(QObject& context, std::function<void()> end) {
+    // Logging out ends the program like a Yes to the Exit question.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context,
+                     [end](QSessionManager&) { end(); });
+    // So do kill, Ctrl+C and a closed terminal.
+    new TerminationSignals(std::move(end), &context);
+}
+
+} // namespace launch

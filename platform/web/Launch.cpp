@@ -1,0 +1,48 @@
+#include "platform/Launch.h"
+
+#include "platform/web/PageAddress.h"
+#include "platform/web/PageLayout.h"
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+
+namespace launch {
+
+Start prepare(int&, char**) {
+    const PageAddress address = PageAddress::current();
+    Start start;
+    start.sound = !address.mute;
+    start.scale =
+        address.fixedScale.value_or(page_layout::fittingFactor(page_layout::windowSize()));
+    page_layout::useFactor(start.scale);
+    return start;
+}
+
+void settle(const Start&) {}
+
+void placeDesktop(const Start& start, QObject& context, std::function<void(QPoint)> place) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        place({});
+        return;
+    }
+    const bool fixed = PageAddress::current().fixedScale.has_value();
+    // The design desktop stands centred in the browser window at the largest scale that fits,
+    // and follows the window as it is resized or the device turned; a fixed scale keeps it at
+    // the page's top-left corner.
+    const auto follow = [screen, fixed, place] {
+        if (!fixed)
+            page_layout::fitTo(*screen);
+        place(fixed ? QPoint() : page_layout::centredOrigin(*screen));
+    };
+    follow();
+    (void)start;
+    QObject::connect(screen, &QScreen::geometryChanged, &context, follow);
+}
+
+void endOnRequest(QObject&, std::function<void()>) {
+    // A page is ended by closing its tab; nothing asks the program to go first.
+}
+
+} // namespace launch

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QSizeF>
+
+class QScreen;
+
+// The design desktop of 800 × 600 in the browser window: shown at the largest factor at
+// which it fits, any factor, drawn at that size (not stretched), so that text and pictures
+// stay sharp; the factor follows the window as it changes.
+namespace page_layout {
+
+// The browser window's inner size, in CSS pixels.
+QSizeF windowSize();
+// The largest factor at which the design desktop fits in `available`.
+double fittingFactor(QSizeF available);
+// Before the application object exists: the factor the screens are first drawn at.
+void useFactor(double factor);
+// Changes the factor of `screen` to the one that fits the browser window now.
+void fitTo(QScreen& screen);
+// The top-left corner of the design desktop centred on `screen` (logical pixels).
+QPoint centredOrigin(const QScreen& screen);
+
+} // namespace page_layout

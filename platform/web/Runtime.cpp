@@ -1,0 +1,74 @@
+#include "platform/Runtime.h"
+
+#include "platform/Screen.h"
+#include "platform/SilentAudio.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <emscripten.h>
+
+namespace runtime {
+namespace {
+
+// Gives the browser its turn until its next animation frame: it handles input, Qt draws the
+// windows into the page's canvas, the page is shown. Nothing of the page is painted while
+// the program computes, so a run must come here once a frame.
+EM_ASYNC_JS(void, waitForAnimationFrame, (), {
+    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+});
+
+// Since the browser last had its turn.
+QElapsedTimer& sinceYield() {
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer;
+}
+
+constexpr qint64 frameMilliseconds = 16;
+
+void yieldToBrowser() {
+    waitForAnimationFrame();
+    sinceYield().restart();
+}
+
+} // namespace
+
+std::unique_ptr<AudioBackend> makeAudio() {
+    return std::make_unique<SilentAudio>();
+}
+
+void handleEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A run that pumps after every step of a calculation still lets the page show itself and
+    // take clicks once a frame, and computes at full speed in between.
+    if (sinceYield().elapsed() >= frameMilliseconds)
+        yieldToBrowser();
+}
+
+void handleEventsUntilShown(QWidget& window) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (auto* screen = qobject_cast<Screen*>(window.window()))
+        screen->presentHeldRepaint();
+    // What was painted now reaches the canvas at the browser's next frame.
+    yieldToBrowser();
+}
+
+void end(AudioBackend& audio) {
+    audio.shutDown(std::chrono::milliseconds(0));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    // The page puts its closing page in place of the canvas.
+    EM_ASM({
+        if (typeof Module.enkantanEnded == = "function")
+            Module.enkantanEnded();
+    });
+    emscripten_force_exit(0);
+    // The runtime is gone; nothing of the program may run again.
+    for (;;)
+        emscripten_sleep(1000000);
+}
+
+} // namespace runtime
