@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when some are
-# missing. As root it runs apt-get; otherwise it uses sudo where there is one, and else
+# missing; with the argument "web", also those of the web version and its browser tests. As root it runs apt-get; otherwise it uses sudo where there is one, and else
 # prints the line to run and fails.
 set -euo pipefail
 
@@ -15,6 +15,16 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dex dpkg-dev lintian
 )
+if [ "${1:-}" = web ]; then
+    packages+=(
+        emscripten ninja-build python3 python3-fonttools zip
+        fluidsynth lame
+        chromium
+    )
+    # The machine's own Node.js serves when it has one; Debian's otherwise.
+    command -v node >/dev/null 2>&1 || packages+=(nodejs)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Makes the Ume faces that a browser page of the program embeds, cut down to the characters
+the program can show: every character written in its sources (texts of the screens, the
+lessons, the dialogs), the Japanese answers of Qt's dialogs, printable ASCII, full-width ASCII
+and the ideographic space. A whole face is 4 to 5.5 MB; the cut one is a small part of that.
+
+    subset_fonts.py OUTPUT_DIR QM_FILE SOURCE_DIR...
+
+Writes one TrueType file per face into OUTPUT_DIR, named as the face's file.
+"""
+import pathlib
+import struct
+import sys
+
+from fontTools import subset
+
+FACES = {
+    # The faces the screens use, by their Debian file names.
+    "ume-pgo4.ttf": "Ume P Gothic",
+    "ume-tgo4.ttf": "Ume Gothic",
+    "ume-pmo3.ttf": "Ume P Mincho",
+}
+FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/horai-umefont")
+SOURCE_SUFFIXES = {".cpp", ".h"}
+
+
+def qm_translations(path):
+    """The translated texts of a Qt translation file (.qm)."""
+    data = pathlib.Path(path).read_bytes()
+    pos = 16  # the magic number
+    texts = []
+    while pos + 5 <= len(data):
+        tag, length = data[pos], struct.unpack(">I", data[pos + 1 : pos + 5])[0]
+        block = data[pos + 5 : pos + 5 + length]
+        pos += 5 + length
+        if tag != 0x69:  # the messages
+            continue
+        i = 0
+        while i < len(block):
+            record = block[i]
+            i += 1
+            if record == 1:  # end of a message
+                continue
+            if record in (3, 6, 7, 8):  # translation, source, context, comment
+                size = struct.unpack(">I", block[i : i + 4])[0]
+                i += 4
+                if size == 0xFFFFFFFF:
+                    continue
+                if record == 3:
+                    texts.append(block[i : i + size].decode("utf-16-be", "ignore"))
+                i += size
+            elif record == 5:  # obsolete
+                i += 4
+            else:
+                break
+    return texts
+
+
+def characters(qm_file, source_dirs):
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    chars |= {chr(c) for c in range(0xFF01, 0xFF5F)}
+    chars.add("\u3000")
+    for text in qm_translations(qm_file):
+        chars |= set(text)
+    for root in source_dirs:
+        for path in pathlib.Path(root).rglob("*"):
+            if path.suffix in SOURCE_SUFFIXES:
+                chars |= set(path.read_text(encoding="utf-8"))
+    return sorted(c for c in chars if c.isprintable())
+
+
+def main():
+    out = pathlib.Path(sys.argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    text = "".join(characters(sys.argv[2], sys.argv[3:]))
+    for file in FACES:
+        options = subset.Options()
+        options.layout_features = ["*"]
+        options.name_IDs = ["*"]
+        options.name_languages = ["*"]
+        options.notdef_outline = True
+        options.hinting = True
+        font = subset.load_font(str(FONT_DIR / file), options)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=text)
+        subsetter.subset(font)
+        subset.save_font(font, str(out / file), options)
+    print(f"{len(text)} characters in {len(FACES)} faces", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
