@@ -4,8 +4,10 @@
 #include <QLibraryInfo>
 
 JapaneseQtTexts::JapaneseQtTexts() {
-    loaded_ = translator_.load(QStringLiteral("qtbase_ja"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    // Qt's own, or the copy a browser page carries in its resources.
+    loaded_ = (translator_.load(QStringLiteral("qtbase_ja"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+               translator_.load(QStringLiteral("qtbase_ja"), QStringLiteral(":/translations"))) &&
               QCoreApplication::installTranslator(&translator_);
 }
 

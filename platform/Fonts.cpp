@@ -1,10 +1,17 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
 
 namespace fonts {
 
 void install() {
+    // Faces the program carries itself (a browser page has no system fonts); the desktop
+    // takes them from the system and carries none.
+    QDirIterator embedded(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+    while (embedded.hasNext())
+        QFontDatabase::addApplicationFont(embedded.next());
     QFont::insertSubstitution(pGothic, QStringLiteral("Ume P Gothic"));
     QFont::insertSubstitution(gothic, QStringLiteral("Ume Gothic"));
     QFont::insertSubstitution(pMincho, QStringLiteral("Ume P Mincho"));
@@ -15,6 +22,10 @@ void install() {
 QFont named(const QString& family, double pointSize, bool bold, bool italic) {
     QFont font(family);
     font.setPointSizeF(pointSize);
+    // Outlines fitted to the pixel rows only, as a Debian desktop draws them by default: the
+    // widths the screens were measured with, wherever the program runs (a browser page
+    // would otherwise fit the widths too and set every line narrower).
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -35,6 +35,6 @@
     },
   });
   // The program calls this as it ends (終了 → はい).
-  loader.moduleConfig.enkantanEnded = showEnded;
+  window.enkantanEnded = showEnded;
   loader.loadEmscriptenModule("enkantan");
 })();

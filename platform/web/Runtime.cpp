@@ -15,9 +15,11 @@ namespace {
 // Gives the browser its turn until its next animation frame: it handles input, Qt draws the
 // windows into the page's canvas, the page is shown. Nothing of the page is painted while
 // the program computes, so a run must come here once a frame.
+// clang-format off
 EM_ASYNC_JS(void, waitForAnimationFrame, (), {
     await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
+// clang-format on
 
 // Since the browser last had its turn.
 QElapsedTimer& sinceYield() {
@@ -61,12 +63,14 @@ void end(AudioBackend& audio) {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     // The page puts its closing page in place of the canvas.
+    // clang-format off
     EM_ASM({
-        if (typeof Module.enkantanEnded == = "function")
-            Module.enkantanEnded();
+        if (typeof enkantanEnded === "function")
+            enkantanEnded();
     });
-    emscripten_force_exit(0);
-    // The runtime is gone; nothing of the program may run again.
+    // clang-format on
+    // The program stays asleep here for good: no handler of it runs again, and the page keeps
+    // what it shows (leaving the runtime instead would freeze the page on its last picture).
     for (;;)
         emscripten_sleep(1000000);
 }

@@ -11,6 +11,7 @@ Writes one TrueType file per face into OUTPUT_DIR, named as the face's file.
 import pathlib
 import struct
 import sys
+import unicodedata
 
 from fontTools import subset
 
@@ -66,7 +67,8 @@ def characters(qm_file, source_dirs):
         for path in pathlib.Path(root).rglob("*"):
             if path.suffix in SOURCE_SUFFIXES:
                 chars |= set(path.read_text(encoding="utf-8"))
-    return sorted(c for c in chars if c.isprintable())
+    # Every character that can be drawn, the spaces among them (U+3000 is not "printable").
+    return sorted(c for c in chars if unicodedata.category(c)[0] not in "C")
 
 
 def main():
