@@ -34,7 +34,7 @@ void placeDesktop(const Start& start, QObject& context, std::function<void(QPoin
     const auto follow = [screen, fixed, place] {
         if (!fixed)
             page_layout::fitTo(*screen);
-        place(fixed ? QPoint() : page_layout::centredOrigin(*screen));
+        place(fixed ? QPoint() : page_layout::centredOrigin());
     };
     follow();
     (void)start;

@@ -1,6 +1,9 @@
 #include "platform/web/PageLayout.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <emscripten/val.h>
@@ -52,12 +55,24 @@ void fitTo(QScreen& screen) {
     factors().now = wanted;
     // The screen's own factor comes on top of the one the program started with.
     QHighDpiScaling::setScreenFactor(&screen, wanted / factors().atStart);
+    // Qt keeps each window where it stood in the page's pixels; at the new factor it must
+    // take the place and size its widget asks for, and draw itself anew at the new ratio.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        QWindow* window = widget->windowHandle();
+        if (!window)
+            continue;
+        window->setGeometry(widget->geometry());
+        emit window->screenChanged(window->screen());
+    }
 }
 
-QPoint centredOrigin(const QScreen& screen) {
-    const QSizeF room = QSizeF(screen.geometry().size()) - designDesktop;
-    return screen.geometry().topLeft() +
-           QPoint(std::max(0, int(room.width() / 2)), std::max(0, int(room.height() / 2)));
+QPoint centredOrigin(QSizeF available, double factor) {
+    const QSizeF room = available / factor - designDesktop;
+    return {std::max(0, int(room.width() / 2)), std::max(0, int(room.height() / 2))};
+}
+
+QPoint centredOrigin() {
+    return centredOrigin(windowSize(), factors().now);
 }
 
 } // namespace page_layout

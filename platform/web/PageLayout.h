@@ -18,7 +18,10 @@ double fittingFactor(QSizeF available);
 void useFactor(double factor);
 // Changes the factor of `screen` to the one that fits the browser window now.
 void fitTo(QScreen& screen);
-// The top-left corner of the design desktop centred on `screen` (logical pixels).
-QPoint centredOrigin(const QScreen& screen);
+// The top-left corner of the design desktop centred in a window of `available` CSS pixels
+// at `factor` (logical pixels); never left of or above the window's corner.
+QPoint centredOrigin(QSizeF available, double factor);
+// The same for the browser window and the factor shown now.
+QPoint centredOrigin();
 
 } // namespace page_layout
