@@ -5,10 +5,14 @@
 #include <QWidget>
 
 NativeGeometryInterface::NativeGeometryInterface(QWidget* widget, QAccessibleInterface* logical)
-    : widget_(widget), logical_(logical) {}
+    : widget_(widget), logical_(logical), logicalId_(QAccessible::uniqueId(logical)) {}
 
 bool NativeGeometryInterface::isValid() const {
-    return widget_ && logical_->isValid();
+    // The cache, when it ends with the application, deletes what it holds in no set order and
+    // may ask this interface isValid() (for its debug output) after deleting the other one:
+    // whether the other is still there is asked of the cache first.
+    return widget_ && QAccessible::accessibleInterface(logicalId_) == logical_ &&
+           logical_->isValid();
 }
 
 QObject* NativeGeometryInterface::object() const {

@@ -11,8 +11,9 @@ class QWidget;
 // pixels too.
 //
 // Qt's accessibility cache owns both interfaces: each is an entry of the widget there, and
-// both are deleted when the widget is. This one holds the other without owning it and never
-// uses it once the widget has gone.
+// both are deleted when the widget is, this one first. This one holds the other without
+// owning it; once the other has left the cache, this one says it is invalid, which is what Qt
+// asks of an interface before anything else.
 class NativeGeometryInterface final : public QAccessibleInterface {
 public:
     NativeGeometryInterface(QWidget* widget, QAccessibleInterface* logical);
@@ -49,4 +50,5 @@ private:
 
     QPointer<QWidget> widget_;
     QAccessibleInterface* logical_;
+    QAccessible::Id logicalId_; // the other's entry in the cache
 };

@@ -1,9 +1,11 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
+#include "platform/NativeGeometryInterface.h"
 #include "support/FakeServices.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -228,6 +230,17 @@ TEST_F(ScaledAccessibility, BothInterfacesOfAWidgetGoWithIt) {
     delete button;
     EXPECT_EQ(QAccessible::accessibleInterface(shownId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(ownId), nullptr);
+}
+
+// When the application ends, the cache deletes what it holds in no set order.
+TEST(NativeGeometryInterface, IsInvalidOnceTheOtherHasGone) {
+    QPushButton button(QStringLiteral("x"));
+    auto* logical = new QAccessibleWidget(&button, QAccessible::Button);
+    const QAccessible::Id logicalId = QAccessible::registerAccessibleInterface(logical);
+    NativeGeometryInterface shown(&button, logical);
+    EXPECT_TRUE(shown.isValid());
+    QAccessible::deleteAccessibleInterface(logicalId);
+    EXPECT_FALSE(shown.isValid());
 }
 
 } // namespace
