@@ -16,7 +16,11 @@ source "$here/../support/windows.sh"
 # the scale its windows are then shown at.
 while read -r environment arguments scale; do
     echo "--- QT_SCALE_FACTOR=$environment $arguments: $scale"
-    [ "$environment" = - ] && unset QT_SCALE_FACTOR || export QT_SCALE_FACTOR=$environment
+    if [ "$environment" = - ]; then
+        unset QT_SCALE_FACTOR
+    else
+        export QT_SCALE_FACTOR=$environment
+    fi
     [ "$arguments" = - ] && arguments=
     # shellcheck disable=SC2086 # the arguments are words
     "$program" $arguments &

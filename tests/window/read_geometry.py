@@ -131,6 +131,23 @@ def click(box):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
+def ask(app, exit_box):
+    """Opens the Exit question by a click on 終了; its dialog box and its two answers."""
+    click(exit_box)
+    dialog = wait_for("the Exit question", lambda: shown(app, "alert", "."))[0]
+    wait_for("the question's text", lambda: shown(dialog, "label", "終了していいですか？"))
+    dialog_box = check_window(dialog, "^πの歴史$", "the Exit question")
+    answers = {}
+    for caption in ("はい", "いいえ"):
+        button = wait_for(caption, lambda: shown(dialog, "push button", "^" + caption))[0]
+        # Qt lays the answers out: they lie inside the question.
+        box = check_button(dialog, button, f"the answer {caption}")
+        if not within(box, dialog_box):
+            fail(f"the answer {caption} at {box} is not inside the question at {dialog_box}")
+        answers[caption] = box
+    return dialog_box, answers
+
+
 scale = float(sys.argv[1])
 app = application()
 title = wait_for("the title window", lambda: shown(app, "frame", r"^円環譚　"))[0]
@@ -150,25 +167,7 @@ for button in buttons:
     if button.name == "終了":
         exit_box = box
 
-
-def ask():
-    """Opens the Exit question by a click on 終了; its dialog box and its two answers."""
-    click(exit_box)
-    dialog = wait_for("the Exit question", lambda: shown(app, "alert", "."))[0]
-    wait_for("the question's text", lambda: shown(dialog, "label", "終了していいですか？"))
-    dialog_box = check_window(dialog, "^πの歴史$", "the Exit question")
-    answers = {}
-    for caption in ("はい", "いいえ"):
-        button = wait_for(caption, lambda: shown(dialog, "push button", "^" + caption))[0]
-        # Qt lays the answers out: they lie inside the question.
-        box = check_button(dialog, button, f"the answer {caption}")
-        if not within(box, dialog_box):
-            fail(f"the answer {caption} at {box} is not inside the question at {dialog_box}")
-        answers[caption] = box
-    return dialog, dialog_box, answers
-
-
-dialog, dialog_box, answers = ask()
+dialog_box, answers = ask(app, exit_box)
 print(f"Exit question {dialog_box}")
 for caption, box in answers.items():
     print(f"  {caption} {box}")
@@ -176,5 +175,5 @@ click(answers["いいえ"])
 wait_for("the Exit question to close", lambda: not shown(app, "alert", "."))
 if not showing(title):
     fail("the title window went away after いいえ")
-_, _, answers = ask()
+_, answers = ask(app, exit_box)
 click(answers["はい"])
