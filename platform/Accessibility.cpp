@@ -1,10 +1,13 @@
 #include "platform/Accessibility.h"
 
 #include "platform/Controls.h"
+#include "platform/NativeGeometryInterface.h"
 #include "platform/PictureSurface.h"
 #include "platform/Screen.h"
 
 #include <QAccessibleWidget>
+
+#include <utility>
 
 namespace accessibility {
 namespace {
@@ -52,7 +55,8 @@ private:
     QString all() const { return static_cast<PictureSurface*>(widget())->printedText(); }
 };
 
-QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+// The program's own interfaces; nullptr leaves the object to Qt's.
+QAccessibleInterface* ownInterface(QObject* object) {
     if (auto* surface = qobject_cast<PictureSurface*>(object))
         return new SurfaceInterface(surface);
     if (auto* picture = qobject_cast<PictureBox*>(object))
@@ -60,6 +64,26 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* screen = qobject_cast<Screen*>(object))
         return new QAccessibleWidget(screen, QAccessible::Window);
     return nullptr;
+}
+
+// The widget whose interface in logical pixels is being made, while it is.
+QObject* makingLogical = nullptr;
+
+// Every widget is shown to screen readers through an interface that gives its places in the
+// window system's pixels, over the interface in logical pixels that Qt or the program makes
+// for it. Qt's own interfaces cannot be made directly: they come from asking Qt once more for
+// the widget's interface, in which ask this factory gives only the program's own. That ask
+// caches the logical interface for the widget; Qt then caches the one returned here as well,
+// and hands out the later of the two for the widget from then on (see ownership in
+// NativeGeometryInterface.h).
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || object == makingLogical)
+        return ownInterface(object);
+    QObject* const outer = std::exchange(makingLogical, object);
+    QAccessibleInterface* logical = QAccessible::queryAccessibleInterface(object);
+    makingLogical = outer;
+    return logical ? new NativeGeometryInterface(widget, logical) : nullptr;
 }
 
 void forward(QAccessibleEvent* event) {

@@ -1,11 +1,16 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
+#include "platform/NativeGeometryInterface.h"
 #include "support/FakeServices.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +151,96 @@ TEST_F(AccessibilityTest, LabelsChangedDuringARunAreAnnouncedOnceAtItsEnd) {
     EXPECT_EQ(count(label, QAccessible::NameChanged), 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
               QStringLiteral(" 100 /  100"));
+}
+
+// The same screens read for their places, which ctest reads again at several display scales.
+using ScaledAccessibility = AccessibilityTest;
+
+// The element a screen reader finds at a point: the deepest child under it.
+QAccessibleInterface* elementAt(QAccessibleInterface* window, QPoint point) {
+    QAccessibleInterface* found = nullptr;
+    for (auto* child = window->childAt(point.x(), point.y()); child;
+         child = child->childAt(point.x(), point.y()))
+        found = child;
+    return found;
+}
+
+// The window's place is its logical one grown by the scale, and each button's place in it is
+// its logical place in it grown by the scale (a button may stick out of its window by design);
+// each button is the element found at its centre and has the window's interface above it.
+void expectFoundWhereTheyAre(QWidget& window) {
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_TRUE(shown);
+    const double scale = window.windowHandle()->devicePixelRatio();
+    const QRect box = shown->rect();
+    EXPECT_NEAR(box.width(), window.width() * scale, 1);
+    EXPECT_NEAR(box.height(), window.height() * scale, 1);
+    EXPECT_NEAR(box.x(), window.mapToGlobal(QPoint(0, 0)).x() * scale, 1);
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.empty());
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible())
+            continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button);
+        const QRect place = control->rect();
+        const QPoint offset = button->mapTo(&window, QPoint(0, 0));
+        EXPECT_NEAR(place.x() - box.x(), offset.x() * scale, 1) << button->text().toStdString();
+        EXPECT_NEAR(place.y() - box.y(), offset.y() * scale, 1) << button->text().toStdString();
+        EXPECT_NEAR(place.width(), button->width() * scale, 1) << button->text().toStdString();
+        EXPECT_EQ(elementAt(shown, place.center()), control) << button->text().toStdString();
+        QAccessibleInterface* above = control->parent();
+        while (above && above->object() != &window)
+            above = above->parent();
+        EXPECT_EQ(above, shown) << button->text().toStdString();
+    }
+}
+
+TEST_F(ScaledAccessibility, ScreensAndTheirButtonsAreFoundWhereTheyAreShown) {
+    screens.startUp();
+    QApplication::processEvents();
+    expectFoundWhereTheyAre(*screens.current());
+}
+
+TEST_F(ScaledAccessibility, DialogButtonsAreFoundWhereTheyAreShown) {
+    QMessageBox box;
+    box.setText(QStringLiteral("終了していいですか？"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.show();
+    QApplication::processEvents();
+    expectFoundWhereTheyAre(box);
+}
+
+// Qt's cache holds two interfaces of a widget, Qt's own and the one it hands out, and lets
+// both go with the widget.
+TEST_F(ScaledAccessibility, BothInterfacesOfAWidgetGoWithIt) {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("x"), &window);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button), shown);
+    // Qt's own interface of a button is its action interface too.
+    auto* own = dynamic_cast<QAccessibleInterface*>(shown->actionInterface());
+    ASSERT_TRUE(own);
+    ASSERT_NE(own, shown);
+    const QAccessible::Id shownId = QAccessible::uniqueId(shown);
+    const QAccessible::Id ownId = QAccessible::uniqueId(own);
+    EXPECT_NE(shownId, ownId);
+    EXPECT_EQ(shown->text(QAccessible::Name), QStringLiteral("x"));
+    EXPECT_EQ(shown->role(), QAccessible::Button);
+    delete button;
+    EXPECT_EQ(QAccessible::accessibleInterface(shownId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(ownId), nullptr);
+}
+
+// When the application ends, the cache deletes what it holds in no set order.
+TEST(NativeGeometryInterface, IsInvalidOnceTheOtherHasGone) {
+    QPushButton button(QStringLiteral("x"));
+    auto* logical = new QAccessibleWidget(&button, QAccessible::Button);
+    const QAccessible::Id logicalId = QAccessible::registerAccessibleInterface(logical);
+    NativeGeometryInterface shown(&button, logical);
+    EXPECT_TRUE(shown.isValid());
+    QAccessible::deleteAccessibleInterface(logicalId);
+    EXPECT_FALSE(shown.isValid());
 }
 
 } // namespace
