@@ -20,7 +20,10 @@ configure_options=(
     -no-feature-network -no-feature-sql -no-feature-dbus -no-feature-testlib
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-opengles3
 )
-key=$(printf '%s\n' "$qt_version" "$emcc_version" "${configure_options[*]}" | sha256sum | cut -c1-16)
+# Small mends of Qt's WebAssembly platform, each explained at its top.
+patches=("$top"/tools/web/qt-patches/*.patch)
+key=$( (printf '%s\n' "$qt_version" "$emcc_version" "${configure_options[*]}"; cat "${patches[@]}") |
+    sha256sum | cut -c1-16)
 prefix=$cache/qt-wasm-$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
@@ -53,6 +56,9 @@ apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::Sourc
 apt-get "${apt_options[@]}" update -q >&2
 (cd "$work" && apt-get "${apt_options[@]}" source -q "qt6-base=$qt_version" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+for p in "${patches[@]}"; do
+    patch -d "$source_dir" -p1 --forward --quiet <"$p" >&2
+done
 
 build_dir=$work/build
 mkdir -p "$build_dir"

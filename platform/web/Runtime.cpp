@@ -52,10 +52,13 @@ void handleEvents() {
 
 void handleEventsUntilShown(QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The page paints its windows at the browser's next frame.
+    yieldToBrowser();
+    // A repaint that the screen's frame pacer held back at that frame, for coming a little
+    // early (the browser's frames are a fraction shorter than the pacer's whole
+    // milliseconds), is painted now and shown at the following frame: one step a frame.
     if (auto* screen = qobject_cast<Screen*>(window.window()))
         screen->presentHeldRepaint();
-    // What was painted now reaches the canvas at the browser's next frame.
-    yieldToBrowser();
 }
 
 void end(AudioBackend& audio) {

@@ -35,7 +35,7 @@ export async function serveSite(dir = siteDir) {
 export function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.ENKAN_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
 }
