@@ -6,14 +6,15 @@
 //
 //   enkan_runs_benchmark [--plain PROGRAM] [RUN ...]
 //
-// RUN is polygon (Auto to 1000), montecarlo (10000 points), needle (20000 needles), series
-// (Gregory–Leibniz, 10000 terms), memory (every screen visited once, then the peak resident
-// memory) or frames (1000 frames shown one a display frame on the polygon screen, each
-// changing one dot: what showing every step costs before any step's own work); with none,
-// all of them but frames. PROGRAM is started as `PROGRAM polygon 1000` and so on and
-// prints a line "RESULT ... user_s=U sys_s=S wall_s=W ..."; for the polygon, which shows
-// each step for a display frame, PEER_PACE=1 asks it to show each of its steps for a frame
-// too. Run it under a real X server:
+// RUN is polygon (Auto to 1000), montecarlo (10000 points), montecarlo100 (the default 100
+// points), needle (20000 needles), series (Gregory–Leibniz, 10000 terms), stop (Stop pressed
+// one second into a Monte Carlo run of 10000: how long until the run has ended), memory (every
+// screen visited once, then the peak resident memory) or frames (1000 frames shown one a
+// display frame on the polygon screen, each changing one dot: what showing every step costs
+// before any step's own work); with none, all of them but frames. PROGRAM is started as `PROGRAM
+// polygon 1000` and so on and prints a line "RESULT ... user_s=U sys_s=S wall_s=W ..."; for the
+// polygon, which shows each step for a display frame, PEER_PACE=1 asks it to show each of its steps
+// for a frame too. Run it under a real X server:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
 //       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/PLAIN-PROGRAM
@@ -26,9 +27,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -137,6 +140,13 @@ const Run runs[] = {
      {"monteCarloExperimentButton", nullptr},
      "experimentButton",
      false},
+    {"montecarlo100",
+     100,
+     "Monte Carlo, the default 100 points",
+     ScreenId::MonteCarlo,
+     {"monteCarloExperimentButton", nullptr},
+     "experimentButton",
+     false},
     {"needle",
      20000,
      "Buffon's needle, 20000 needles",
@@ -189,7 +199,10 @@ std::optional<Measured> runPlain(const QString& program, const Run& run) {
     if (run.paced)
         environment.insert(QStringLiteral("PEER_PACE"), QStringLiteral("1"));
     plain.setProcessEnvironment(environment);
-    plain.start(program, {QString::fromLatin1(run.name), QString::number(run.count)});
+    // The plain program knows each kind of run by its name without a count ("montecarlo").
+    const QString mode =
+        QString::fromLatin1(run.name).remove(QRegularExpression(QStringLiteral("\\d+$")));
+    plain.start(program, {mode, QString::number(run.count)});
     if (!plain.waitForFinished(300000) || plain.exitCode() != 0)
         return std::nullopt;
     const QString output = QString::fromLocal8Bit(plain.readAllStandardOutput());
@@ -250,6 +263,30 @@ void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
             std::printf("  plain:   could not be run\n");
         }
     }
+    std::fflush(stdout);
+    click(screen, "menuButton");
+}
+
+// Stop pressed one second into a Monte Carlo run of 10000 points: the time from the click to
+// the end of the run, with the hint emptied.
+void measureStop(ScreenRegistry& screens, BenchServices& services) {
+    screens.switchScreen(*screens.current(), ScreenId::MainMenu);
+    click(*screens.current(), "monteCarloExperimentButton");
+    AppScreen& screen = *screens.current();
+    click(screen, "explainButton");
+    settle(300);
+    services.answer = QStringLiteral("10000");
+    QElapsedTimer sinceStop;
+    QTimer::singleShot(1000, &screen, [&] {
+        sinceStop.start();
+        click(screen, "stopButton");
+    });
+    click(screen, "experimentButton"); // returns when the run has ended
+    const double milliseconds = sinceStop.nsecsElapsed() / 1e6;
+    auto* hint = screen.findChild<QLabel*>(QStringLiteral("hintLabel"));
+    std::printf("Stop one second into Monte Carlo, 10000 points\n");
+    std::printf("  the run ended %.1f ms after the click; the hint is %s\n", milliseconds,
+                hint && hint->text().isEmpty() ? "empty" : "still shown");
     std::fflush(stdout);
     click(screen, "menuButton");
 }
@@ -318,8 +355,10 @@ int main(int argc, char** argv) {
             wanted << arguments[i];
     }
     if (wanted.isEmpty())
-        wanted = {QStringLiteral("memory"), QStringLiteral("polygon"), QStringLiteral("montecarlo"),
-                  QStringLiteral("needle"), QStringLiteral("series")};
+        wanted = {QStringLiteral("memory"),     QStringLiteral("polygon"),
+                  QStringLiteral("montecarlo"), QStringLiteral("montecarlo100"),
+                  QStringLiteral("needle"),     QStringLiteral("stop"),
+                  QStringLiteral("series")};
 
     BenchServices services;
     ScreenRegistry screens(services);
@@ -330,6 +369,10 @@ int main(int argc, char** argv) {
     for (const QString& name : wanted) {
         if (name == QLatin1String("memory")) {
             measureMemory(screens);
+            continue;
+        }
+        if (name == QLatin1String("stop")) {
+            measureStop(screens, services);
             continue;
         }
         if (name == QLatin1String("frames")) {

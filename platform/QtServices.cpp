@@ -3,7 +3,6 @@
 #include "platform/Runtime.h"
 #include "platform/SilentAudio.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
 #include <QLabel>
@@ -29,6 +28,8 @@ int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title
 
 QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QString& title,
                              const QString& defaultText) {
+    if (std::optional<QString> answer = runtime::askEntryOutsideQt(prompt, title, defaultText))
+        return *answer;
     QInputDialog dialog(&owner);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -44,7 +45,7 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
 
 void QtServices::beep() {
     if (sound_ == Sound::On)
-        QApplication::beep();
+        runtime::beep();
 }
 
 void QtServices::doEvents() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
+#include <optional>
 
 class AudioBackend;
 class QWidget;
@@ -17,6 +20,15 @@ void handleEvents();
 // The same, after idling until what `window` has drawn can be shown: at most one display
 // frame. For runs that show every step as a frame.
 void handleEventsUntilShown(QWidget& window);
+
+// The system's short warning sound.
+void beep();
+
+// An entry asked for by the place the program runs in instead of a Qt dialog: a page on a
+// touch screen asks in the browser's own field, which brings up the on-screen keyboard.
+// Nothing when a Qt dialog is to ask; otherwise the text typed, "" for Cancel.
+std::optional<QString> askEntryOutsideQt(const QString& prompt, const QString& title,
+                                         const QString& defaultText);
 
 // Ends the program at once, from wherever it is (a handler, a run's pump): the sound stops
 // and no handler runs after it.

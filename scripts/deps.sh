@@ -19,7 +19,7 @@ if [ "${1:-}" = web ]; then
     packages+=(
         emscripten ninja-build patch python3 python3-fonttools zip
         fluidsynth lame
-        chromium
+        chromium webkit2gtk-driver
     )
     # The machine's own Node.js serves when it has one; Debian's otherwise.
     command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -3,7 +3,7 @@
 #include "platform/Screen.h"
 #include "platform/desktop/SdlAudio.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 
 #include <cstdio>
@@ -32,6 +32,14 @@ void handleEventsUntilShown(QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (screen)
         screen->presentHeldRepaint(); // one held before this step, if any
+}
+
+void beep() {
+    QApplication::beep();
+}
+
+std::optional<QString> askEntryOutsideQt(const QString&, const QString&, const QString&) {
+    return std::nullopt; // the desktop's dialogs are Qt's
 }
 
 void end(AudioBackend& audio) {

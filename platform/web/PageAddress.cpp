@@ -2,8 +2,6 @@
 
 #include <QUrlQuery>
 
-#include <emscripten/val.h>
-
 namespace {
 
 constexpr double smallestScale = 0.25;
@@ -21,9 +19,4 @@ PageAddress PageAddress::parse(const QString& query) {
     if (ok && scale >= smallestScale && scale <= largestScale)
         address.fixedScale = scale;
     return address;
-}
-
-PageAddress PageAddress::current() {
-    const emscripten::val location = emscripten::val::global("location");
-    return parse(QString::fromStdString(location["search"].as<std::string>()));
 }

@@ -13,6 +13,4 @@ struct PageAddress {
 
     // From a query string such as "?mute=1&scale=1"; what it does not understand is ignored.
     static PageAddress parse(const QString& query);
-    // The address of the page the program runs in.
-    static PageAddress current();
 };

@@ -1,5 +1,7 @@
 #include "platform/web/PageLayout.h"
 
+#include "platform/web/PageFit.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
@@ -8,14 +10,10 @@
 
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace page_layout {
 namespace {
-
-constexpr QSizeF designDesktop{800, 600};
-constexpr double smallestFactor = 0.25;
 
 // The factor the program started with, which Qt applies everywhere, and the one shown now.
 struct Factors {
@@ -35,13 +33,6 @@ QSizeF windowSize() {
     return {window["innerWidth"].as<double>(), window["innerHeight"].as<double>()};
 }
 
-double fittingFactor(QSizeF available) {
-    const double fit = std::min(available.width() / designDesktop.width(),
-                                available.height() / designDesktop.height());
-    // A little under the exact fit, so that rounding never pushes an edge off the page.
-    return std::max(smallestFactor, std::floor(fit * 1000) / 1000);
-}
-
 void useFactor(double factor) {
     factors() = {factor, factor};
     if (factor != 1.0)
@@ -49,7 +40,7 @@ void useFactor(double factor) {
 }
 
 void fitTo(QScreen& screen) {
-    const double wanted = fittingFactor(windowSize());
+    const double wanted = page_fit::fittingFactor(windowSize());
     if (std::abs(wanted - factors().now) < 0.001)
         return;
     factors().now = wanted;
@@ -66,13 +57,8 @@ void fitTo(QScreen& screen) {
     }
 }
 
-QPoint centredOrigin(QSizeF available, double factor) {
-    const QSizeF room = available / factor - designDesktop;
-    return {std::max(0, int(room.width() / 2)), std::max(0, int(room.height() / 2))};
-}
-
 QPoint centredOrigin() {
-    return centredOrigin(windowSize(), factors().now);
+    return page_fit::centredOrigin(windowSize(), factors().now);
 }
 
 } // namespace page_layout

@@ -12,16 +12,12 @@ namespace page_layout {
 
 // The browser window's inner size, in CSS pixels.
 QSizeF windowSize();
-// The largest factor at which the design desktop fits in `available`.
-double fittingFactor(QSizeF available);
 // Before the application object exists: the factor the screens are first drawn at.
 void useFactor(double factor);
 // Changes the factor of `screen` to the one that fits the browser window now.
 void fitTo(QScreen& screen);
-// The top-left corner of the design desktop centred in a window of `available` CSS pixels
-// at `factor` (logical pixels); never left of or above the window's corner.
-QPoint centredOrigin(QSizeF available, double factor);
-// The same for the browser window and the factor shown now.
+// The top-left corner of the design desktop centred in the browser window at the factor
+// shown now (logical pixels).
 QPoint centredOrigin();
 
 } // namespace page_layout

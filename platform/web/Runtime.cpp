@@ -1,13 +1,17 @@
 #include "platform/Runtime.h"
 
 #include "platform/Screen.h"
-#include "platform/SilentAudio.h"
+#include "platform/web/WebAudio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace runtime {
 namespace {
@@ -19,7 +23,28 @@ namespace {
 EM_ASYNC_JS(void, waitForAnimationFrame, (), {
     await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
+
+// Whether entries are asked in the page's own field: on a touch screen, where only a field of
+// the browser brings up the on-screen keyboard.
+EM_JS(bool, entryInPage, (), {
+    return typeof EnkantanEntry !== "undefined" && EnkantanEntry.wanted();
+});
+
+// The page's entry dialog: waits, as a dialog does, for OK (the text) or Cancel ("").
+EM_ASYNC_JS(char*, askEntryInPageJs, (const char* title, const char* prompt, const char* text), {
+    const answer = await EnkantanEntry.ask(UTF8ToString(title), UTF8ToString(prompt),
+                                           UTF8ToString(text));
+    return allocateUTF8(answer === null ? "" : answer);
+});
 // clang-format on
+
+std::string askEntryInPage(const std::string& title, const std::string& prompt,
+                           const std::string& text) {
+    char* answer = askEntryInPageJs(title.c_str(), prompt.c_str(), text.c_str());
+    std::string copy(answer);
+    std::free(answer);
+    return copy;
+}
 
 // Since the browser last had its turn.
 QElapsedTimer& sinceYield() {
@@ -39,7 +64,7 @@ void yieldToBrowser() {
 } // namespace
 
 std::unique_ptr<AudioBackend> makeAudio() {
-    return std::make_unique<SilentAudio>();
+    return std::make_unique<WebAudio>();
 }
 
 void handleEvents() {
@@ -59,6 +84,22 @@ void handleEventsUntilShown(QWidget& window) {
     // milliseconds), is painted now and shown at the following frame: one step a frame.
     if (auto* screen = qobject_cast<Screen*>(window.window()))
         screen->presentHeldRepaint();
+}
+
+void beep() {
+    // A page has no system sound: the page's audio bus plays a short tone of its own.
+    const emscripten::val bus = emscripten::val::global("EnkantanAudio");
+    if (!bus.isUndefined())
+        bus.call<void>("beep");
+}
+
+std::optional<QString> askEntryOutsideQt(const QString& prompt, const QString& title,
+                                         const QString& defaultText) {
+    if (!entryInPage())
+        return std::nullopt;
+    const std::string answer =
+        askEntryInPage(title.toStdString(), prompt.toStdString(), defaultText.toStdString());
+    return QString::fromStdString(answer);
 }
 
 void end(AudioBackend& audio) {

@@ -29,29 +29,48 @@ export async function serveSite(dir = siteDir) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  let open = true;
+  const close = () => {
+    if (open)
+      server.close();
+    open = false;
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
 export function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.ENKAN_CHROMIUM ?? '/usr/bin/chromium',
+    // WebGL and the page's compositing in the GPU process, drawn by SwiftShader: as a device
+    // with a graphics processor draws the page, where a software compositor would read every
+    // frame of the canvas back.
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
 }
 
-// The program's page, once its first window is on the canvas.
-export async function openProgram(browser, url, query = '?scale=1',
-                                  viewport = { width: 1024, height: 768 }) {
-  const page = await browser.newPage({ viewport });
+// The program's page, once its first window is on the canvas. Without sound unless `start`
+// names the start screen's button to press (the gesture that lets the page sound).
+export async function openProgram(browser, url, { query = '?scale=1', start = null,
+                                                  context = {} } = {}) {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 768 }, ...context });
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   const started = Date.now();
-  await page.goto(url + query);
-  await page.waitForFunction(() => document.getElementById('screen').style.display === 'block');
-  await settled(page, screens.Title);
+  const address = new URL(url + query);
+  if (!start)
+    address.searchParams.set('mute', '1');
+  await page.goto(address.href);
+  if (start)
+    await page.click(start);
+  await waitForProgram(page);
   page.titleShownAfter = Date.now() - started;
   return page;
+}
+
+export async function waitForProgram(page) {
+  await page.waitForFunction(() => document.getElementById('screen').style.display === 'block');
+  await settled(page, screens.Title);
 }
 
 // Each screen's client area at the design size (logical pixels): its window's design place,

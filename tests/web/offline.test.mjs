@@ -1,0 +1,44 @@
+// The site after its first visit with the network gone: the service worker has kept every
+// file, a reload shows the title, and the tour runs.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { click, launchBrowser, screens, serveSite, settled, waitForProgram } from './support.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+test('with the network cut after the first visit, a reload shows the title and the tour runs',
+     async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(site.url + '?scale=1&mute=1');
+  await waitForProgram(page);
+  // The worker has taken every file into its cache.
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return registration.active?.state === 'activated';
+  });
+
+  await context.setOffline(true);
+  site.close();
+  await page.reload();
+  await waitForProgram(page);
+  await click(page, 'Title', 'next');
+  await settled(page, screens.MainMenu);
+  await click(page, 'MainMenu', 'monteCarlo');
+  await settled(page, screens.MonteCarlo);
+  await click(page, 'MonteCarlo', 'explain');
+  await settled(page, screens.MonteCarlo);
+  await context.close();
+});

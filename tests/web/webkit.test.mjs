@@ -1,0 +1,145 @@
+// The page in Safari's engine: Debian's WebKitGTK driven through its WebDriver server
+// (WebKitWebDriver with MiniBrowser, on a virtual X display). The title, the main menu and a
+// Monte Carlo run of 100 must appear; the peak memory of WebKit's page process is reported
+// (iPad Safari ends pages that take too much).
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { PNG } from 'pngjs';
+
+import { buttons, clientRect, screens, serveSite } from './support.mjs';
+
+const driverProgram = '/usr/bin/WebKitWebDriver';
+const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const available = fs.existsSync(driverProgram) && fs.existsSync(miniBrowser);
+
+let site;
+let driver;
+let base;
+let session;
+
+async function call(method, path, body) {
+  const response = await fetch(base + path, {
+    method, headers: { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const answer = await response.json();
+  if (!response.ok)
+    throw new Error(`${method} ${path}: ${JSON.stringify(answer.value)}`);
+  return answer.value;
+}
+
+const run = (script, ...args) => call('POST', `/session/${session}/execute/sync`, { script, args });
+
+async function waitFor(what, condition, timeout = 60000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (await condition())
+      return;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  throw new Error('timed out waiting for ' + what);
+}
+
+async function screenshot() {
+  return PNG.sync.read(Buffer.from(await call('GET', `/session/${session}/screenshot`), 'base64'));
+}
+
+// Whether a region of the page holds more than one colour.
+function written(png, rect) {
+  const at = (x, y) => png.data.readUInt32BE((y * png.width + x) * 4);
+  const first = at(rect.x, rect.y);
+  for (let y = rect.y; y < rect.y + rect.height; y++)
+    for (let x = rect.x; x < rect.x + rect.width; x++)
+      if (at(x, y) !== first)
+        return true;
+  return false;
+}
+
+async function press(screenName, buttonName) {
+  const area = clientRect(screens[screenName]);
+  const [x, y, w, h] = buttons[screenName][buttonName];
+  await call('POST', `/session/${session}/actions`, { actions: [{
+    type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+    actions: [{ type: 'pointerMove', x: Math.round(area.x + x + w / 2),
+                y: Math.round(area.y + y + h / 2) },
+              { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
+  }] });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+}
+
+async function keys(text) {
+  const actions = [];
+  for (const key of text)
+    actions.push({ type: 'keyDown', value: key }, { type: 'keyUp', value: key });
+  await call('POST', `/session/${session}/actions`,
+             { actions: [{ type: 'key', id: 'keyboard', actions }] });
+}
+
+// The resident peak of WebKit's page processes, in MB.
+function webProcessPeak() {
+  let peak = 0;
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('WebKitWebProcess'))
+        continue;
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      peak = Math.max(peak, Number(/VmHWM:\s+(\d+)/.exec(status)[1]) / 1024);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return peak;
+}
+
+before(async () => {
+  if (!available)
+    return;
+  site = await serveSite();
+  const port = 4400 + Math.floor(Math.random() * 500);
+  driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', driverProgram,
+                              `--port=${port}`], { stdio: 'ignore' });
+  base = `http://127.0.0.1:${port}`;
+  await waitFor('the WebDriver server', async () => {
+    try {
+      return (await call('GET', '/status')).ready;
+    } catch {
+      return false;
+    }
+  }, 30000);
+  const created = await call('POST', '/session', { capabilities: { alwaysMatch: {
+    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+  } } });
+  session = created.sessionId;
+  await call('POST', `/session/${session}/window/rect`, { width: 1024, height: 768 });
+});
+
+after(async () => {
+  if (session)
+    await call('DELETE', `/session/${session}`).catch(() => {});
+  driver?.kill();
+  site?.close();
+});
+
+test('WebKit shows the title and the main menu, and runs Monte Carlo with 100',
+     { skip: !available && 'WebKitWebDriver is not installed' }, async (t) => {
+  await call('POST', `/session/${session}/url`, { url: site.url + '?scale=1&mute=1' });
+  await waitFor('the program', () =>
+    run('return document.getElementById("screen").style.display === "block";'));
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  assert.ok(written(await screenshot(), clientRect(screens.Title)), 'the title is drawn');
+
+  await press('Title', 'next');
+  assert.ok(written(await screenshot(), clientRect(screens.MainMenu)), 'the main menu is drawn');
+  await press('MainMenu', 'monteCarlo');
+  await press('MonteCarlo', 'explain');
+  await press('MonteCarlo', 'experiment');
+  await keys('100\uE007'); // Enter
+  await new Promise((resolve) => setTimeout(resolve, 6000));
+  const area = clientRect(screens.MonteCarlo);
+  assert.ok(written(await screenshot(), { x: area.x + 28, y: area.y + 386, width: 310, height: 20 }),
+            'the run counted its points');
+  t.diagnostic(`WebKit page process peak memory: ${webProcessPeak().toFixed(0)} MB`);
+});
