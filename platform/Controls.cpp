@@ -159,8 +159,12 @@ void Label::setBorder(bool border) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-    painted_ = text();
-    changed_ = false;
+    // Only a paint of all the text shows the new text; after a part of it (a window system's
+    // expose, a picture of a corner) the change is still to be repainted at the next frame.
+    if ((QRegion(contentsRect()) - event->region()).isEmpty()) {
+        painted_ = text();
+        changed_ = false;
+    }
     QLabel::paintEvent(event);
     if (border_ && !contentsRect().contains(event->rect())) {
         QPainter painter(this);

@@ -5,6 +5,7 @@
 #include "support/FakeServices.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
@@ -162,6 +163,23 @@ TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
     ASSERT_EQ(labelPaints.paints.size(), 1u);
     EXPECT_EQ(labelPaints.paints[0].rect, label->contentsRect());
     EXPECT_EQ(label->text(), QStringLiteral("π＝ 3.1"));
+}
+
+// A change is shown whole even when a corner of the label was painted before the window's
+// next frame (a picture taken of it, or the window system exposing a strip of the window).
+TEST_F(RepaintTest, AChangeIsShownWholeAfterAPartOfTheLabelWasPaintedEarly) {
+    label->setCaption(QStringLiteral("［中止］をクリックすると止まります..."));
+    settle();
+    label->setCaption(QString());
+    QImage corner(1, 1, QImage::Format_RGB32);
+    label->render(&corner, QPoint(), QRegion(label->contentsRect().topLeft().x(),
+                                             label->contentsRect().topLeft().y(), 1, 1));
+    settle();
+    // What the window shows: the screen's picture of it is its backing store.
+    const QImage shown =
+        screen.screen()->grabWindow(screen.winId()).toImage().copy(label->geometry());
+    const QImage expected = label->grab().toImage().convertToFormat(shown.format());
+    EXPECT_TRUE(shown == expected) << "the label still shows a part of its old text";
 }
 
 // The program's pump for runs that show every step: it returns once what was drawn is on
