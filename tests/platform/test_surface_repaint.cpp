@@ -5,10 +5,10 @@
 #include "support/FakeServices.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -172,8 +172,9 @@ TEST_F(RepaintTest, AChangeIsShownWholeAfterAPartOfTheLabelWasPaintedEarly) {
     settle();
     label->setCaption(QString());
     QImage corner(1, 1, QImage::Format_RGB32);
-    label->render(&corner, QPoint(), QRegion(label->contentsRect().topLeft().x(),
-                                             label->contentsRect().topLeft().y(), 1, 1));
+    label->render(
+        &corner, QPoint(),
+        QRegion(label->contentsRect().topLeft().x(), label->contentsRect().topLeft().y(), 1, 1));
     settle();
     // What the window shows: the screen's picture of it is its backing store.
     const QImage shown =
