@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 
 void placeInTwips(QWidget& control, const QRectF& designRect) {
     QPoint origin;
@@ -120,19 +122,45 @@ void Label::repaintChanges() {
 }
 
 double Label::advance(const QString& text, qsizetype from, qsizetype to) {
-    if (font() != advancesFont_) {
-        advances_.clear();
-        advancesFont_ = font();
-    }
+    CharacterLayouts& known = characters();
     double sum = 0;
-    for (qsizetype i = from; i < to; ++i) {
-        const char16_t c = text[i].unicode();
-        auto known = advances_.find(c);
-        if (known == advances_.end())
-            known = advances_.emplace(c, QFontMetricsF(font()).horizontalAdvance(QChar(c))).first;
-        sum += known->second;
-    }
+    for (qsizetype i = from; i < to; ++i)
+        sum += known.advance(text[i]);
     return sum;
+}
+
+CharacterLayouts& Label::characters() {
+    // The font as it is drawn on this label's screen.
+    const QFont drawn(font(), this);
+    if (!characters_ || characters_->font() != drawn)
+        characters_.emplace(drawn);
+    return *characters_;
+}
+
+std::optional<QPointF> Label::lineOrigin() {
+    // What QLabel draws for one line of plain, left-to-right text through the styles whose
+    // text is Qt's text, with no frame of its own, margin or indent; anything else is QLabel's.
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    const QString name = style()->name();
+    const QString& caption = text();
+    if (textFormat() != Qt::PlainText || wordWrap() || frameShape() != QFrame::NoFrame ||
+        margin() != 0 || indent() > 0 || !isEnabled() || buddy() ||
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+        (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop ||
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) ||
+        (name != QLatin1String("fusion") && name != QLatin1String("windows")) ||
+        caption.isRightToLeft())
+        return std::nullopt;
+    CharacterLayouts& known = characters();
+    if (!known.layOut(caption, line_))
+        return std::nullopt;
+    const QRectF area = contentsRect();
+    const double left =
+        area.left() + (horizontal == Qt::AlignHCenter ? (area.width() - line_.width) / 2 : 0.0);
+    // Qt cuts a line that does not fit to the label; such lines are QLabel's.
+    if (!area.contains(QRectF(left, area.top(), line_.width, known.height())))
+        return std::nullopt;
+    return QPointF(left, area.top());
 }
 
 void Label::setForeColor(const QColor& colour) {
@@ -161,7 +189,15 @@ void Label::setBorder(bool border) {
 void Label::paintEvent(QPaintEvent* event) {
     painted_ = text();
     changed_ = false;
-    QLabel::paintEvent(event);
+    if (const std::optional<QPointF> origin = lineOrigin()) {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        characters_->draw(painter, *origin, line_, event->rect());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border_ && !contentsRect().contains(event->rect())) {
         QPainter painter(this);
         paintSunkenBorder(painter, rect());
