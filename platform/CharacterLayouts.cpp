@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // Whether a character is laid out the same alone and among others in a left-to-right line:
@@ -61,6 +63,11 @@ const CharacterLayouts::Character& CharacterLayouts::character(QChar c) {
     // move the whole line.
     made.alone = standsAlone(c) && line.ascent() == ascent_ && line.height() == height_;
     made.ink = QFontMetricsF(font_).boundingRect(c).translated(0, ascent_);
+    QList<QGlyphRun> runs = made.layout->glyphRuns();
+    if (runs.size() == 1)
+        made.glyphs = std::move(runs.front());
+    else if (runs.isEmpty())
+        made.glyphs = QGlyphRun(); // a blank: nothing to draw
     return characters_.emplace(c.unicode(), std::move(made)).first->second;
 }
 
@@ -82,12 +89,49 @@ bool CharacterLayouts::layOut(QStringView text, Line& line) {
 }
 
 void CharacterLayouts::draw(QPainter& painter, QPointF origin, const Line& line,
-                            const QRectF& area) const {
+                            const QRegion& area) const {
+    // The glyphs of neighbouring characters in one face go to the painter together, where
+    // device pixels are logical ones: scaled, Qt places glyphs drawn so otherwise than a
+    // layout's.
+    const QTransform& device = painter.deviceTransform();
+    const bool asGlyphs = device.type() <= QTransform::TxTranslate &&
+                          device.dx() == std::round(device.dx()) &&
+                          device.dy() == std::round(device.dy());
+    QGlyphRun run;
+    const auto drawRun = [&] {
+        if (!glyphIndexes_.empty()) {
+            run.setGlyphIndexes(glyphIndexes_);
+            run.setPositions(glyphPositions_);
+            painter.drawGlyphRun(origin, run);
+        }
+        glyphIndexes_.clear();
+        glyphPositions_.clear();
+    };
     for (const Line::Placed& placed : line.characters) {
+        const Character& character = *placed.character;
         const QPointF at(origin.x() + placed.x, origin.y());
         const QRectF ink =
-            placed.character->ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
-        if (ink.intersects(area))
-            placed.character->layout->draw(&painter, at);
+            character.ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
+        if (!area.intersects(ink.toAlignedRect()))
+            continue;
+        if (!asGlyphs || !character.glyphs) {
+            drawRun();
+            character.layout->draw(&painter, at);
+            continue;
+        }
+        const QGlyphRun& glyphs = *character.glyphs;
+        if (glyphs.glyphIndexes().isEmpty())
+            continue;
+        if (!glyphIndexes_.empty() && glyphs.rawFont() != run.rawFont())
+            drawRun();
+        if (glyphIndexes_.empty())
+            run.setRawFont(glyphs.rawFont());
+        const QList<quint32> indexes = glyphs.glyphIndexes();
+        const QList<QPointF> positions = glyphs.positions();
+        for (qsizetype k = 0; k < indexes.size(); ++k) {
+            glyphIndexes_.push_back(indexes[k]);
+            glyphPositions_.push_back(positions[k] + QPointF(placed.x, 0));
+        }
     }
+    drawRun();
 }

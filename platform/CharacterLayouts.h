@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QRectF>
+#include <QRegion>
 #include <QStringView>
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,12 +43,15 @@ public:
     bool layOut(QStringView text, Line& line);
     // Draws a line laid out here with its top-left at `origin`, leaving out the characters
     // whose ink reaches nowhere into `area` (where nothing is painted anyway).
-    void draw(QPainter& painter, QPointF origin, const Line& line, const QRectF& area) const;
+    void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area) const;
     // The height of a line.
     double height() const { return height_; }
 
     struct Character {
         std::unique_ptr<QTextLayout> layout;
+        // The glyphs the layout draws, when it draws them in one run: drawn as glyphs, with
+        // the neighbouring characters', without the layout's work at every draw.
+        std::optional<QGlyphRun> glyphs;
         double advance = 0;
         QRectF ink;         // from the line's top-left
         bool alone = false; // laid out alone exactly as within a line
@@ -58,4 +64,7 @@ private:
     double ascent_;
     double height_;
     std::unordered_map<char16_t, Character> characters_;
+    // The glyphs of a run being gathered for drawing, kept to spare allocations.
+    mutable QList<quint32> glyphIndexes_;
+    mutable QList<QPointF> glyphPositions_;
 };

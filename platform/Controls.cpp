@@ -130,25 +130,39 @@ double Label::advance(const QString& text, qsizetype from, qsizetype to) {
 }
 
 CharacterLayouts& Label::characters() {
-    // The font as it is drawn on this label's screen.
-    const QFont drawn(font(), this);
-    if (!characters_ || characters_->font() != drawn)
-        characters_.emplace(drawn);
+    // The font as it is drawn on this label's screen: the label's font at the screen's
+    // resolution. Asked several times a frame, it is compared by the font it came from (a
+    // shared copy compares at once) instead of being made anew.
+    const int dpi = logicalDpiY();
+    if (!characters_ || charactersDpi_ != dpi || charactersFrom_ != font()) {
+        charactersFrom_ = font();
+        charactersDpi_ = dpi;
+        characters_.emplace(QFont(charactersFrom_, this));
+    }
     return *characters_;
+}
+
+bool Label::styleDrawsPlainText() {
+    // The style's name is a new string at every call; the answer is kept for the style.
+    const QStyle* current = style();
+    if (current != checkedStyle_) {
+        checkedStyle_ = current;
+        const QString name = current->name();
+        plainTextStyle_ = name == QLatin1String("fusion") || name == QLatin1String("windows");
+    }
+    return plainTextStyle_;
 }
 
 std::optional<QPointF> Label::lineOrigin() {
     // What QLabel draws for one line of plain, left-to-right text through the styles whose
     // text is Qt's text, with no frame of its own, margin or indent; anything else is QLabel's.
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    const QString name = style()->name();
     const QString& caption = text();
     if (textFormat() != Qt::PlainText || wordWrap() || frameShape() != QFrame::NoFrame ||
         margin() != 0 || indent() > 0 || !isEnabled() || buddy() ||
         (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
         (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop ||
-        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) ||
-        (name != QLatin1String("fusion") && name != QLatin1String("windows")) ||
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || !styleDrawsPlainText() ||
         caption.isRightToLeft())
         return std::nullopt;
     CharacterLayouts& known = characters();
@@ -186,6 +200,12 @@ void Label::setBorder(bool border) {
     update();
 }
 
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        checkedStyle_ = nullptr; // a new style may come where the old one was
+    QLabel::changeEvent(event);
+}
+
 void Label::paintEvent(QPaintEvent* event) {
     painted_ = text();
     changed_ = false;
@@ -194,7 +214,7 @@ void Label::paintEvent(QPaintEvent* event) {
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        characters_->draw(painter, *origin, line_, event->rect());
+        characters_->draw(painter, *origin, line_, event->region());
     } else {
         QLabel::paintEvent(event);
     }

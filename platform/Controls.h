@@ -53,6 +53,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,11 +67,17 @@ private:
     // Lays the text out character by character into `line_` and gives where its top-left
     // is, as QLabel would place it; nothing when the text is QLabel's to draw.
     std::optional<QPointF> lineOrigin();
+    // Whether the label's style draws a label's text as Qt's text.
+    bool styleDrawsPlainText();
 
     bool border_ = false;
     QString painted_;      // the text as last painted
     bool changed_ = false; // the text changed since then
     std::optional<CharacterLayouts> characters_;
+    QFont charactersFrom_; // the label's font the layouts were made for
+    int charactersDpi_ = 0;
+    const QStyle* checkedStyle_ = nullptr;
+    bool plainTextStyle_ = false;
     CharacterLayouts::Line line_; // kept to spare allocations
 };
 

@@ -175,8 +175,12 @@ TEST_F(LabelCharacters, APartialRepaintPaintsThePartAsQLabelDoes) {
     label.setCaption(caption);
     ASSERT_TRUE(label.drawnByCharacter());
     for (int left = 0; left < label.width(); left += 7)
-        for (const int width : {1, 3, 12, 40})
-            expectSamePixels(label, caption, QRegion(left, 3, width, label.height() - 5));
+        for (const int width : {1, 3, 12, 40}) {
+            const QRegion part(left, 3, width, label.height() - 5);
+            expectSamePixels(label, caption, part);
+            // With a pixel far off, as when a label asks for a frame.
+            expectSamePixels(label, caption, part + QRegion(2, 2, 1, 1));
+        }
 }
 
 // Texts Qt's layout must place itself are QLabel's to draw: right-to-left letters, marks
