@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/PictureSurface.h"
+
 #include <QPointF>
-
-#include <vector>
-
-class PictureSurface;
 
 // A circle drawn as single points at the angles 0, 0.01, 0.02, … while the angle is not past
 // `lastAngle` (629 points for a full turn). The angle grows by repeated addition, so the
-// points fall where they always did. The points are worked out once; a run draws the same
-// circle at every step.
+// points fall where they always did. The points, and where they fall on the surface, are
+// worked out once; a run draws the same circle at every step.
 class DottedCircle {
 public:
     DottedCircle(QPointF centre, double radius, double lastAngle);
@@ -17,5 +15,5 @@ public:
     void draw(PictureSurface& surface, int colour) const;
 
 private:
-    std::vector<QPointF> points_;
+    PlacedPoints points_;
 };

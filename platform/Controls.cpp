@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 
 void placeInTwips(QWidget& control, const QRectF& designRect) {
     QPoint origin;
@@ -120,19 +122,59 @@ void Label::repaintChanges() {
 }
 
 double Label::advance(const QString& text, qsizetype from, qsizetype to) {
-    if (font() != advancesFont_) {
-        advances_.clear();
-        advancesFont_ = font();
-    }
+    CharacterLayouts& known = characters();
     double sum = 0;
-    for (qsizetype i = from; i < to; ++i) {
-        const char16_t c = text[i].unicode();
-        auto known = advances_.find(c);
-        if (known == advances_.end())
-            known = advances_.emplace(c, QFontMetricsF(font()).horizontalAdvance(QChar(c))).first;
-        sum += known->second;
-    }
+    for (qsizetype i = from; i < to; ++i)
+        sum += known.advance(text[i]);
     return sum;
+}
+
+CharacterLayouts& Label::characters() {
+    // The font as it is drawn on this label's screen: the label's font at the screen's
+    // resolution. Asked several times a frame, it is compared by the font it came from (a
+    // shared copy compares at once) instead of being made anew.
+    const int dpi = logicalDpiY();
+    if (!characters_ || charactersDpi_ != dpi || charactersFrom_ != font()) {
+        charactersFrom_ = font();
+        charactersDpi_ = dpi;
+        characters_.emplace(QFont(charactersFrom_, this));
+    }
+    return *characters_;
+}
+
+bool Label::styleDrawsPlainText() {
+    // The style's name is a new string at every call; the answer is kept for the style.
+    const QStyle* current = style();
+    if (current != checkedStyle_) {
+        checkedStyle_ = current;
+        const QString name = current->name();
+        plainTextStyle_ = name == QLatin1String("fusion") || name == QLatin1String("windows");
+    }
+    return plainTextStyle_;
+}
+
+std::optional<QPointF> Label::lineOrigin() {
+    // What QLabel draws for one line of plain, left-to-right text through the styles whose
+    // text is Qt's text, with no frame of its own, margin or indent; anything else is QLabel's.
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    const QString& caption = text();
+    if (textFormat() != Qt::PlainText || wordWrap() || frameShape() != QFrame::NoFrame ||
+        margin() != 0 || indent() > 0 || !isEnabled() || buddy() ||
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+        (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop ||
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || !styleDrawsPlainText() ||
+        caption.isRightToLeft())
+        return std::nullopt;
+    CharacterLayouts& known = characters();
+    if (!known.layOut(caption, line_))
+        return std::nullopt;
+    const QRectF area = contentsRect();
+    const double left =
+        area.left() + (horizontal == Qt::AlignHCenter ? (area.width() - line_.width) / 2 : 0.0);
+    // Qt cuts a line that does not fit to the label; such lines are QLabel's.
+    if (!area.contains(QRectF(left, area.top(), line_.width, known.height())))
+        return std::nullopt;
+    return QPointF(left, area.top());
 }
 
 void Label::setForeColor(const QColor& colour) {
@@ -158,6 +200,12 @@ void Label::setBorder(bool border) {
     update();
 }
 
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        checkedStyle_ = nullptr; // a new style may come where the old one was
+    QLabel::changeEvent(event);
+}
+
 void Label::paintEvent(QPaintEvent* event) {
     // Only a paint of all the text shows the new text; after a part of it (a window system's
     // expose, a picture of a corner) the change is still to be repainted at the next frame.
@@ -165,7 +213,15 @@ void Label::paintEvent(QPaintEvent* event) {
         painted_ = text();
         changed_ = false;
     }
-    QLabel::paintEvent(event);
+    if (const std::optional<QPointF> origin = lineOrigin()) {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        characters_->draw(painter, *origin, line_, event->region());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border_ && !contentsRect().contains(event->rect())) {
         QPainter painter(this);
         paintSunkenBorder(painter, rect());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/CharacterLayouts.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRectF>
 
 #include <functional>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 
 // Places a child control at a design rectangle in twips, measured from the inside of its
@@ -31,7 +33,9 @@ protected:
 //
 // A run changes a label's text at every step, far more often than the display shows a frame;
 // the label repaints once a frame, and then only the characters that changed since its last
-// paint where the rest of the text stays in place.
+// paint where the rest of the text stays in place. It draws its text from layouts made once
+// per character, pixel for pixel as QLabel would draw it, and leaves the texts and settings
+// that need Qt's layout of the whole text to QLabel.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -44,9 +48,12 @@ public:
     void setCentred(bool centred);
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
+    // Whether the text as it stands is drawn character by character (else QLabel draws it).
+    bool drawnByCharacter() { return lineOrigin().has_value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,12 +62,23 @@ private:
     // The width of the characters [from, to) of `text`, from the widths of single characters
     // (kept, as the texts of a run keep using the same few).
     double advance(const QString& text, qsizetype from, qsizetype to);
+    // The layouts of the characters in the label's font.
+    CharacterLayouts& characters();
+    // Lays the text out character by character into `line_` and gives where its top-left
+    // is, as QLabel would place it; nothing when the text is QLabel's to draw.
+    std::optional<QPointF> lineOrigin();
+    // Whether the label's style draws a label's text as Qt's text.
+    bool styleDrawsPlainText();
 
     bool border_ = false;
     QString painted_;      // the text as last painted
     bool changed_ = false; // the text changed since then
-    std::unordered_map<char16_t, double> advances_;
-    QFont advancesFont_;
+    std::optional<CharacterLayouts> characters_;
+    QFont charactersFrom_; // the label's font the layouts were made for
+    int charactersDpi_ = 0;
+    const QStyle* checkedStyle_ = nullptr;
+    bool plainTextStyle_ = false;
+    CharacterLayouts::Line line_; // kept to spare allocations
 };
 
 // A borderless box holding a fixed picture (an SVG from the resources), drawn from the box's

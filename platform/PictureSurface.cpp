@@ -50,28 +50,44 @@ private:
 
 // Writes pixels of an image of one device pixel a logical pixel straight into its memory.
 // A pixel that already has the colour is left alone and does not count as changed: a figure
-// drawn again over itself changes nothing.
+// drawn again over itself changes nothing. Every pixel set is noted among the inked pixels,
+// and every one changed among the changes to be painted.
 class PictureSurface::DirectPixels {
 public:
-    explicit DirectPixels(QImage& image)
+    DirectPixels(QImage& image, InkedPixels& ink, NetChanges& changes, QRgb background)
         : bits_(reinterpret_cast<QRgb*>(image.bits())),
           stride_(static_cast<std::ptrdiff_t>(image.bytesPerLine()) / 4), width_(image.width()),
-          height_(image.height()) {}
+          height_(image.height()), ink_(ink), changes_(changes), background_(background) {}
 
     void set(int x, int y, QRgb rgb) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
             return;
-        QRgb& pixel = bits_[y * stride_ + x];
+        const std::ptrdiff_t at = y * stride_ + x;
+        ink_.set(static_cast<std::size_t>(at), rgb != background_);
+        QRgb& pixel = bits_[at];
         if (pixel == rgb)
             return;
+        changes_.changing(static_cast<std::size_t>(at), pixel);
         pixel = rgb;
         changed.add(x, y);
+    }
+    // A pixel that a clear gives back to the background.
+    void restore(std::size_t at) {
+        QRgb& pixel = bits_[at];
+        if (pixel == background_)
+            return;
+        changes_.changing(at, pixel);
+        pixel = background_;
     }
     // Qt cuts a line at one pixel outside the image before drawing it; a line with both ends
     // within that reach is drawn here pixel for pixel as Qt would.
     bool withinReach(QPointF pixel) const {
         return pixel.x() >= -1 && pixel.y() >= -1 && pixel.x() <= width_ + 1 &&
                pixel.y() <= height_ + 1;
+    }
+    static std::size_t pixelCount(const QImage& image) {
+        return static_cast<std::size_t>(image.bytesPerLine() / 4) *
+               static_cast<std::size_t>(image.height());
     }
 
     PixelBounds changed;
@@ -80,6 +96,9 @@ private:
     QRgb* bits_;
     std::ptrdiff_t stride_;
     int width_, height_;
+    InkedPixels& ink_;
+    NetChanges& changes_;
+    QRgb background_;
 };
 
 PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect)
@@ -109,6 +128,8 @@ void PictureSurface::setBorder(bool sunken) {
 void PictureSurface::discardImage() {
     endPainting();
     image_ = QImage(); // made again, blank, when next needed
+    ink_.release();
+    netChanges_.reset(0);
     kept_ = {};
     drawn_ = QRect();
     update();
@@ -147,20 +168,32 @@ void PictureSurface::ensureImageRatio() {
                        static_cast<int>(std::ceil(logical.height() * ratio)));
     if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.size() == device)
         return;
+    finishClear();
     endPainting();
-    QImage fresh(device, QImage::Format_RGB32);
-    fresh.setDotsPerMeterX(dotsPerMeterAt96Dpi);
-    fresh.setDotsPerMeterY(dotsPerMeterAt96Dpi);
-    fresh.setDevicePixelRatio(ratio);
-    fresh.fill(backColor_);
-    if (!image_.isNull()) {
+    const QImage old = std::move(image_);
+    makeImage(ratio, device);
+    if (!old.isNull()) {
         // The screen's pixel ratio changed: keep what was drawn, rescaled.
-        QPainter p(&fresh);
+        QPainter p(&image_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), image_);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), old);
         drawn_ = QRect(QPoint(0, 0), logical);
+        ink_.release(); // not drawn pixel by pixel
     }
-    image_ = std::move(fresh);
+}
+
+void PictureSurface::makeImage(double ratio, const QSize& device) {
+    image_ = QImage(device, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image_.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(backColor_);
+    if (ratio == 1.0)
+        ink_.blank(DirectPixels::pixelCount(image_));
+    else
+        ink_.release(); // drawn by Qt only
+    unpainted_.resize(innerSize());
+    netChanges_.reset(DirectPixels::pixelCount(image_));
     // Lines and outlines as wide as a dot.
     const double width = dotSide() / image_.devicePixelRatio();
     for (std::size_t n = 0; n < pens_.size(); ++n)
@@ -172,7 +205,10 @@ void PictureSurface::keepCompactly() {
     releasePending_ = false;
     if (isVisible() || image_.isNull())
         return;
+    finishClear();
     endPainting();
+    ink_.release();
+    netChanges_.reset(0); // painted in full when shown again
     if (!autoRedraw_ || drawn_.isEmpty()) {
         // Nothing to show again: the image is made anew, blank, when it is next needed.
         image_ = QImage();
@@ -197,6 +233,7 @@ void PictureSurface::restoreKept() const {
         image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
         image.setDevicePixelRatio(kept_.ratio);
         image_ = std::move(image);
+        netChanges_.reset(DirectPixels::pixelCount(image_));
     }
     kept_ = {};
 }
@@ -209,6 +246,9 @@ void PictureSurface::releaseWhenHidden() {
 }
 
 QPainter& PictureSurface::painter() {
+    // Qt draws over the drawing as it stands, and what it draws is not known pixel by pixel.
+    finishClear();
+    ink_.inkUnknown();
     if (!painter_) {
         ensureImageRatio();
         painter_ = std::make_unique<QPainter>(&image_);
@@ -240,6 +280,7 @@ void PictureSurface::wipe() {
         drawn_ = QRect();
         return;
     }
+    finishClear();
     // Only what was drawn on needs the background again.
     if (!drawn_.isEmpty()) {
         QPainter& p = painter();
@@ -251,6 +292,20 @@ void PictureSurface::wipe() {
         changed(drawn_);
     }
     drawn_ = QRect();
+    // Blank again: the ink from now on is known pixel by pixel where Qt leaves the pixels
+    // to the surface.
+    if (image_.devicePixelRatio() == 1.0)
+        ink_.blank(DirectPixels::pixelCount(image_));
+}
+
+void PictureSurface::finishClear() const {
+    if (!ink_.clearing())
+        return;
+    // Another copy of the image would see its memory change.
+    if (!image_.isDetached())
+        endPainting();
+    DirectPixels direct(image_, ink_, netChanges_, backColor_.rgb());
+    ink_.finishClear([&](std::size_t at) { direct.restore(at); });
 }
 
 QPointF PictureSurface::toPixels(QPointF user) const {
@@ -293,20 +348,38 @@ void PictureSurface::changed(const QRectF& area) {
         releaseWhenHidden();
         return;
     }
-    const QRect onWidget = pixels.translated(innerOrigin());
-    unpainted_ |= onWidget;
+    unpainted_.mark(pixels);
+    askForFrame(pixels);
+}
+
+void PictureSurface::drawnByPixel(const QRect& pixels) {
+    if (pixels.isEmpty())
+        return;
+    drawn_ |= pixels.intersected(QRect(QPoint(0, 0), innerSize()));
+    if (!isVisible()) {
+        releaseWhenHidden();
+        return;
+    }
+    askForFrame(pixels);
+}
+
+void PictureSurface::askForFrame(const QRect& pixels) {
     // The first change after a paint asks for the next one; the rest join it when the window
     // is about to paint.
     if (!updateAsked_) {
         updateAsked_ = true;
-        update(onWidget);
+        update(pixels.translated(innerOrigin()));
     }
 }
 
 void PictureSurface::flushChanges() {
-    if (!unpainted_.isEmpty())
-        update(unpainted_);
-    unpainted_ = QRect();
+    finishClear();
+    if (!image_.isNull())
+        netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()),
+                           image_.bytesPerLine() / 4, unpainted_);
+    const QRegion region = unpainted_.take();
+    if (!region.isEmpty())
+        update(region.translated(innerOrigin()));
     updateAsked_ = false;
 }
 
@@ -317,7 +390,17 @@ bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureSurface::cls() {
-    wipe();
+    finishClear();
+    if (!image_.isNull() && ink_.beginClear()) {
+        // The clear waits for what is drawn next; the frame finishes it at the latest.
+        drawn_ = QRect();
+        if (isVisible())
+            askForFrame(QRect(0, 0, 1, 1));
+        else
+            releaseWhenHidden();
+    } else {
+        wipe();
+    }
     position_ = QPointF(0, 0);
     printed_.clear();
     lineOpen_ = false;
@@ -389,7 +472,7 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
             }
             from = to;
         }
-        changedPixels.add(direct->changed.rect());
+        drawnByPixel(direct->changed.rect());
     } else {
         // As wide as a dot, from the first dot to the last: a line one device pixel wide
         // through the dots' corners (Qt draws such a thin line on the pixels below and right
@@ -415,32 +498,58 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     changed(changedPixels.rect());
 }
 
-void PictureSurface::pset(QPointF point, int colourNumber) {
-    psetAll(std::span(&point, 1), colourNumber);
-}
-
-void PictureSurface::psetAll(std::span<const QPointF> points, int colourNumber) {
-    if (points.empty())
-        return;
+template <typename PixelOf, typename DotOf>
+void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, DotOf dotOf, int colourNumber) {
     const QColor colour = qbColor(colourNumber);
-    PixelBounds changedPixels;
     if (std::optional<DirectPixels> direct = directPixels()) {
         const QRgb rgb = colour.rgb();
-        for (const QPointF& point : points) {
-            const QPoint at = snapped(toPixels(point)).toPoint();
+        for (std::size_t k = 0; k < count; ++k) {
+            const QPoint at = pixelOf(k);
             direct->set(at.x(), at.y(), rgb);
         }
-        changedPixels = direct->changed;
-    } else {
-        QPainter& p = painter();
-        for (const QPointF& point : points) {
-            const QRectF dot = dotAt(toPixels(point));
-            p.fillRect(dot, colour);
-            changedPixels.add(dot.toAlignedRect());
-        }
+        drawnByPixel(direct->changed.rect());
+        return;
     }
-    position_ = points.back();
+    QPainter& p = painter();
+    PixelBounds changedPixels;
+    for (std::size_t k = 0; k < count; ++k) {
+        const QRectF dot = dotOf(k);
+        p.fillRect(dot, colour);
+        changedPixels.add(dot.toAlignedRect());
+    }
     changed(changedPixels.rect());
+}
+
+void PictureSurface::pset(QPointF point, int colourNumber) {
+    setDots(
+        1, [&](std::size_t) { return pixelOf(point); },
+        [&](std::size_t) { return dotAt(toPixels(point)); }, colourNumber);
+    position_ = point;
+}
+
+void PictureSurface::psetAll(const PlacedPoints& placed, int colourNumber) {
+    const std::span<const QPointF> points = placed.points();
+    if (points.empty())
+        return;
+    ensureImageRatio();
+    const double ratio = image_.devicePixelRatio();
+    if (placed.unitX_ != unitX_ || placed.unitY_ != unitY_ || placed.ratio_ != ratio) {
+        placed.pixels_.clear();
+        placed.dots_.clear();
+        for (const QPointF& point : points) {
+            if (ratio == 1.0)
+                placed.pixels_.push_back(pixelOf(point));
+            else
+                placed.dots_.push_back(dotAt(toPixels(point)));
+        }
+        placed.unitX_ = unitX_;
+        placed.unitY_ = unitY_;
+        placed.ratio_ = ratio;
+    }
+    setDots(
+        points.size(), [&](std::size_t k) { return placed.pixels_[k]; },
+        [&](std::size_t k) { return placed.dots_[k]; }, colourNumber);
+    position_ = points.back();
 }
 
 std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
@@ -451,7 +560,7 @@ std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
     // a stale copy once this one is written to.
     if (!image_.isDetached())
         endPainting();
-    return DirectPixels(image_);
+    return DirectPixels(image_, ink_, netChanges_, backColor_.rgb());
 }
 
 void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
@@ -471,12 +580,14 @@ void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
 
 QImage PictureSurface::image() const {
     restoreKept();
+    finishClear();
     endPainting();
     return image_;
 }
 
 QColor PictureSurface::pixelAt(QPointF point) const {
     restoreKept();
+    finishClear();
     endPainting();
     const QPointF at = toPixels(point) * image_.devicePixelRatio();
     const QPoint device(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
@@ -487,11 +598,24 @@ QColor PictureSurface::pixelAt(QPointF point) const {
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
     ensureImageRatio();
+    finishClear();
     endPainting();
     QPainter p(this);
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
     // never the border unless the border itself is to be painted.
-    p.drawImage(innerOrigin(), image_);
+    const QRegion& region = event->region();
+    if (image_.devicePixelRatio() == 1.0 && region.rectCount() > 1) {
+        // Changes here and there: each part copied by itself. Through a clip of many parts,
+        // Qt would blend the image line by line, part by part, on several threads.
+        const QRect inner(innerOrigin(), image_.size());
+        for (const QRect& part : region) {
+            const QRect piece = part & inner;
+            if (!piece.isEmpty())
+                p.drawImage(piece.topLeft(), image_, piece.translated(-innerOrigin()));
+        }
+    } else {
+        p.drawImage(innerOrigin(), image_);
+    }
     shapes_.paint(p, innerOrigin());
     const QRect inner(innerOrigin(), innerSize());
     if (borderWidth_ > 0 && !inner.contains(event->rect()))

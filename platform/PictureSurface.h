@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DirtyTiles.h"
+#include "platform/InkedPixels.h"
 #include "platform/Shapes.h"
 
 #include <QFont>
@@ -22,6 +24,24 @@ struct PrintedRun {
 };
 using PrintedLine = std::vector<PrintedRun>;
 
+// Points of a figure drawn again and again as dots, such as a circle of points shown at every
+// step of a run: where they fall on a surface is worked out once, and again only when the
+// surface's scale or pixel ratio changes.
+class PlacedPoints {
+public:
+    explicit PlacedPoints(std::vector<QPointF> points) : points_(std::move(points)) {}
+    std::span<const QPointF> points() const { return points_; }
+
+private:
+    friend class PictureSurface;
+    std::vector<QPointF> points_;
+    // Where they fell last: whole pixels where one device pixel is one logical pixel, else
+    // dots.
+    mutable double unitX_ = 0, unitY_ = 0, ratio_ = 0;
+    mutable std::vector<QPoint> pixels_;
+    mutable std::vector<QRectF> dots_;
+};
+
 // The picture box: a surface that owns an image it draws text and figures into, and paints
 // that image. Coordinates are twips from the top-left of the area inside the border, or the
 // user units of a scale fixed at design time. The print position and the current drawing
@@ -34,7 +54,9 @@ using PrintedLine = std::vector<PrintedRun>;
 // Drawing is cheap and may happen thousands of times between two frames of the display: each
 // operation draws into the image at once and notes the part of the surface it changed; that
 // part is repainted when the window next paints, together with everything else changed in
-// the meantime.
+// the meantime. Where one pixel of the image is one logical pixel, a clear waits for what is
+// drawn after it (see InkedPixels): a figure cleared and drawn again is repainted only where
+// it changed.
 class PictureSurface : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +91,7 @@ public:
     void lineTo(QPointF to, int colourNumber);
     void pset(QPointF point, int colourNumber);
     // Each point set in turn, as pset does, in one operation.
-    void psetAll(std::span<const QPointF> points, int colourNumber);
+    void psetAll(const PlacedPoints& points, int colourNumber);
     // Lines from the current position through each point in turn, as lineTo does.
     void lineThrough(std::span<const QPointF> points, int colourNumber);
     void circle(QPointF centre, double radius, int colourNumber);
@@ -104,15 +126,29 @@ private:
     QPointF toPixels(QPointF user) const;
     // The pixel a point falls in where one device pixel is one logical pixel.
     static QPointF snapped(QPointF pixels);
+    QPoint pixelOf(QPointF user) const { return snapped(toPixels(user)).toPoint(); }
+    // Sets `count` dots, the k-th at pixelOf(k) where one device pixel is one logical pixel,
+    // else covering dotOf(k).
+    template <typename PixelOf, typename DotOf>
+    void setDots(std::size_t count, PixelOf pixelOf, DotOf dotOf, int colourNumber);
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
+    // A new image of the surface's size at this ratio, blank.
+    void makeImage(double ratio, const QSize& device);
     // Drops the drawing and its image, to be made again, blank, at the next paint.
     void discardImage();
     void wipe();
+    // Ends a clear that waits for the drawing after it: what it left is background again.
+    void finishClear() const;
     // Notes that the drawing changed inside `area` (logical pixels of the inner area).
     void changed(const QRectF& area);
+    // Notes that drawing pixel by pixel (which noted its pixels) changed pixels inside
+    // `pixels`.
+    void drawnByPixel(const QRect& pixels);
+    // Asks Qt for the window's next frame, once between two frames.
+    void askForFrame(const QRect& pixels);
     // Hands what changed since the last paint to Qt, to be painted with the window's next
     // frame.
     void flushChanges();
@@ -146,8 +182,10 @@ private:
     std::array<QPen, 16> pens_;                 // one pen for each colour number
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
-    QRect drawn_;     // what was drawn on since the last clear (logical, inner area)
-    QRect unpainted_; // what changed since it was last handed to Qt (widget coordinates)
+    QRect drawn_; // what was drawn on since the last clear (logical, inner area)
+    mutable InkedPixels ink_;
+    mutable DirtyTiles unpainted_;  // what changed since it was last handed to Qt (inner area)
+    mutable NetChanges netChanges_; // pixels drawn one by one since then
     bool updateAsked_ = false;
     bool announcing_ = false; // a change of the text waits to be announced
     QString announced_;       // the text as screen readers last heard of it

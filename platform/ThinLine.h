@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -12,9 +13,10 @@
 // with its rule (the line walked along its longer axis in 16.16 fixed point, one pixel per
 // step, half a pixel added at each end), but without the cost Qt spends on every line before
 // its first pixel. The figures draw thousands of short lines a second.
-//
-// `plot(x, y)` is called once for each pixel, in order along the line.
-template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot) {
+namespace thinline {
+
+// The rule itself; `plot(x, y)` is called once for each pixel, in order along the line.
+template <typename Plot> void forEachPixelByRule(QPoint from, QPoint to, Plot&& plot) {
     // 26.6 fixed point, as Qt takes the ends.
     std::int64_t x1 = std::int64_t{from.x()} * 64, y1 = std::int64_t{from.y()} * 64;
     std::int64_t x2 = std::int64_t{to.x()} * 64, y2 = std::int64_t{to.y()} * 64;
@@ -52,4 +54,50 @@ template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&
         else
             plot(b, a);
     }
+}
+
+// The pixels of every line that reaches at most `shortReach` pixels along each axis, from
+// (0, 0), found once with the rule. A line's pixels move with its ends (they are whole
+// pixels, and the rule's arithmetic is exact), so a short line is its pattern moved to its
+// start. The sides of many-sided polygons are such lines, hundreds of thousands in a run.
+inline constexpr int shortReach = 3;
+
+struct ShortLinePattern {
+    int count = 0;
+    std::array<QPoint, 2 * shortReach + 2> pixels;
+};
+
+inline const std::array<ShortLinePattern, (2 * shortReach + 1) * (2 * shortReach + 1)>&
+shortLinePatterns() {
+    static const auto patterns = [] {
+        std::array<ShortLinePattern, (2 * shortReach + 1) * (2 * shortReach + 1)> made{};
+        for (int dy = -shortReach; dy <= shortReach; ++dy)
+            for (int dx = -shortReach; dx <= shortReach; ++dx) {
+                ShortLinePattern& pattern = made[static_cast<std::size_t>(
+                    (dy + shortReach) * (2 * shortReach + 1) + dx + shortReach)];
+                forEachPixelByRule(QPoint(0, 0), QPoint(dx, dy), [&](int x, int y) {
+                    pattern.pixels[static_cast<std::size_t>(pattern.count++)] = QPoint(x, y);
+                });
+            }
+        return made;
+    }();
+    return patterns;
+}
+
+} // namespace thinline
+
+// `plot(x, y)` is called once for each pixel, in order along the line.
+template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot) {
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    if (std::abs(dx) > thinline::shortReach || std::abs(dy) > thinline::shortReach) {
+        thinline::forEachPixelByRule(from, to, plot);
+        return;
+    }
+    const thinline::ShortLinePattern& pattern =
+        thinline::shortLinePatterns()[static_cast<std::size_t>((dy + thinline::shortReach) *
+                                                                   (2 * thinline::shortReach + 1) +
+                                                               dx + thinline::shortReach)];
+    for (int k = 0; k < pattern.count; ++k)
+        plot(from.x() + pattern.pixels[static_cast<std::size_t>(k)].x(),
+             from.y() + pattern.pixels[static_cast<std::size_t>(k)].y());
 }

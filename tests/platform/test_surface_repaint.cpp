@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -144,6 +145,50 @@ TEST_F(RepaintTest, OnlyWhatChangedIsPaintedAgain) {
     surface->line({10, 10}, {100, 10}, 9); // the same line again
     settle();
     EXPECT_TRUE(surfacePaints.paints.empty());
+}
+
+// A figure cleared and drawn again at every step, a little different each time, is on the
+// screen exactly as drawn after each frame, though only what changed is painted again: also
+// when text drawn by Qt comes between, and when a step draws nothing after its clear.
+TEST_F(RepaintTest, AFigureRedrawnStepByStepIsShownAsDrawnAndPaintedWhereItChanged) {
+    QtServices real(QtServices::Sound::Off);
+    const QRect inner(surface->mapTo(&screen, surface->innerOrigin()), surface->innerSize());
+    const auto shown = [&] {
+        return screen.screen()
+            ->grabWindow(screen.winId())
+            .toImage()
+            .copy(inner)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QPointF> ring;
+    for (double t = 0; t <= 6.28; t += 0.01)
+        ring.emplace_back(150 + 100 * std::cos(t), 150 + 100 * std::sin(t));
+    const PlacedPoints circle(ring);
+    const int figureArea = 201 * 201;
+    for (int sides = 3; sides <= 60; ++sides) {
+        surfacePaints.paints.clear();
+        surface->cls();
+        if (sides % 11 != 0) {
+            surface->psetAll(circle, 1);
+            std::vector<QPointF> corners;
+            for (int k = 0; k <= sides; ++k)
+                corners.emplace_back(150 + 100 * std::cos(6.283185 * k / sides),
+                                     150 + 100 * std::sin(6.283185 * k / sides));
+            surface->pset(corners.front(), 12);
+            surface->lineThrough(corners, 12);
+        }
+        if (sides % 13 == 0)
+            surface->print(QStringLiteral("π"));
+        real.doEventsUntilShown(screen);
+        ASSERT_EQ(shown(), surface->image()) << "after the " << sides << "-gon";
+        int painted = 0;
+        for (const PaintLog::Paint& paint : surfacePaints.paints)
+            painted += paint.area;
+        // Many sides close to one another: the few pixels that moved, not the figure.
+        if (sides > 20 && sides % 11 != 1 && sides % 13 != 1 && sides % 13 != 0) {
+            EXPECT_LT(painted, figureArea / 4) << "after the " << sides << "-gon";
+        }
+    }
 }
 
 // A label whose text keeps its width repaints the characters that changed, not the whole

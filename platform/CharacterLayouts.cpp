@@ -1,0 +1,137 @@
+#include "platform/CharacterLayouts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Whether a character is laid out the same alone and among others in a left-to-right line:
+// not a mark that joins the character before it, not a letter of a right-to-left script or
+// a mark of direction, not a control, tab or line break, not half of a surrogate pair.
+bool standsAlone(QChar c) {
+    if (c.isMark() || c.isSurrogate() || c.category() == QChar::Other_Control ||
+        c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line ||
+        c.category() == QChar::Separator_Paragraph)
+        return false;
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDF:
+    case QChar::DirPDI:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Ink reaches past the box the font reports for it by antialiasing and hinting; two pixels
+// either side cover that at every scale.
+constexpr double inkSlack = 2.0;
+
+} // namespace
+
+CharacterLayouts::CharacterLayouts(const QFont& font) : font_(font) {
+    const QFontMetricsF metrics(font_);
+    ascent_ = metrics.ascent();
+    height_ = metrics.height();
+}
+
+const CharacterLayouts::Character& CharacterLayouts::character(QChar c) {
+    const auto known = characters_.find(c.unicode());
+    if (known != characters_.end())
+        return known->second;
+    Character made;
+    made.layout = std::make_unique<QTextLayout>(QString(c), font_);
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces); // a blank is as wide alone
+    made.layout->setTextOption(option);
+    made.layout->setCacheEnabled(true);
+    made.layout->beginLayout();
+    const QTextLine line = made.layout->createLine();
+    made.layout->endLayout();
+    made.advance = line.horizontalAdvance();
+    // A face standing in for a missing glyph may have another ascent or height, which would
+    // move the whole line.
+    made.alone = standsAlone(c) && line.ascent() == ascent_ && line.height() == height_;
+    made.ink = QFontMetricsF(font_).boundingRect(c).translated(0, ascent_);
+    QList<QGlyphRun> runs = made.layout->glyphRuns();
+    if (runs.size() == 1)
+        made.glyphs = std::move(runs.front());
+    else if (runs.isEmpty())
+        made.glyphs = QGlyphRun(); // a blank: nothing to draw
+    return characters_.emplace(c.unicode(), std::move(made)).first->second;
+}
+
+double CharacterLayouts::advance(QChar c) {
+    return character(c).advance;
+}
+
+bool CharacterLayouts::layOut(QStringView text, Line& line) {
+    line.characters.clear();
+    line.width = 0;
+    for (const QChar c : text) {
+        const Character& known = character(c);
+        if (!known.alone)
+            return false;
+        line.characters.push_back({&known, line.width});
+        line.width += known.advance;
+    }
+    return true;
+}
+
+void CharacterLayouts::draw(QPainter& painter, QPointF origin, const Line& line,
+                            const QRegion& area) const {
+    // The glyphs of neighbouring characters in one face go to the painter together, where
+    // device pixels are logical ones: scaled, Qt places glyphs drawn so otherwise than a
+    // layout's.
+    const QTransform& device = painter.deviceTransform();
+    const bool asGlyphs = device.type() <= QTransform::TxTranslate &&
+                          device.dx() == std::round(device.dx()) &&
+                          device.dy() == std::round(device.dy());
+    QGlyphRun run;
+    const auto drawRun = [&] {
+        if (!glyphIndexes_.empty()) {
+            run.setGlyphIndexes(glyphIndexes_);
+            run.setPositions(glyphPositions_);
+            painter.drawGlyphRun(origin, run);
+        }
+        glyphIndexes_.clear();
+        glyphPositions_.clear();
+    };
+    for (const Line::Placed& placed : line.characters) {
+        const Character& character = *placed.character;
+        const QPointF at(origin.x() + placed.x, origin.y());
+        const QRectF ink =
+            character.ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
+        if (!area.intersects(ink.toAlignedRect()))
+            continue;
+        if (!asGlyphs || !character.glyphs) {
+            drawRun();
+            character.layout->draw(&painter, at);
+            continue;
+        }
+        const QGlyphRun& glyphs = *character.glyphs;
+        if (glyphs.glyphIndexes().isEmpty())
+            continue;
+        if (!glyphIndexes_.empty() && glyphs.rawFont() != run.rawFont())
+            drawRun();
+        if (glyphIndexes_.empty())
+            run.setRawFont(glyphs.rawFont());
+        const QList<quint32> indexes = glyphs.glyphIndexes();
+        const QList<QPointF> positions = glyphs.positions();
+        for (qsizetype k = 0; k < indexes.size(); ++k) {
+            glyphIndexes_.push_back(indexes[k]);
+            glyphPositions_.push_back(positions[k] + QPointF(placed.x, 0));
+        }
+    }
+    drawRun();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <QRgb>
+#include <QSize>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// What of an area changed since it was last handed to Qt to be painted, kept as tiles of
+// 8 × 8 pixels. A figure drawn again with a few changes all round it is painted again
+// where it changed, not over the whole rectangle around the changes.
+class DirtyTiles {
+public:
+    // An area of this size, nothing changed.
+    void resize(QSize area);
+    void mark(int x, int y) {
+        if (x < 0 || y < 0 || x >= area_.width() || y >= area_.height())
+            return;
+        tiles_[static_cast<std::size_t>((y / side) * columns_ + x / side)] = true;
+        empty_ = false;
+    }
+    void mark(const QRect& rect);
+    bool empty() const { return empty_; }
+    // The changed tiles, cut to the area, and nothing changed any more.
+    QRegion take();
+
+private:
+    static constexpr int side = 8;
+    QSize area_;
+    int columns_ = 0;
+    std::vector<bool> tiles_;
+    bool empty_ = true;
+};
+
+// The pixels of an image (one device pixel a logical pixel, numbered by their offset) changed
+// since it was last painted, each with its colour from before its first change. Drawn over
+// again and again between two frames, a pixel may change and change back; only the pixels
+// that differ in the end are to be painted again.
+class NetChanges {
+public:
+    // An image of this many pixels, nothing changed.
+    void reset(std::size_t pixels);
+    // A pixel of colour `old` is about to change.
+    void changing(std::size_t at, QRgb old) {
+        if (touched_.empty())
+            touched_.assign(pixels_, false); // made when first needed
+        if (touched_[at])
+            return;
+        touched_[at] = true;
+        before_.emplace_back(at, old);
+    }
+    // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
+    void settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles);
+
+private:
+    std::size_t pixels_ = 0;
+    std::vector<bool> touched_;
+    std::vector<std::pair<std::size_t, QRgb>> before_;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Where the drawing of an image set pixel by pixel left ink (pixels not of the background),
+// so that clearing the image can wait: a figure cleared and drawn again mostly sets the same
+// pixels again. The clear only marks a new start; every pixel set from then on is stamped
+// with it, and finishing the clear gives back the inked pixels not set since, the ones to be
+// background again. The image is then exactly as if it had been cleared at once, and the
+// pixels that changed are only those that really did.
+//
+// Pixels are numbered by their offset in the image. Ink drawn otherwise (text, Qt's
+// figures) is not known pixel by pixel; until the next full clear, a clear cannot wait.
+class InkedPixels {
+public:
+    // A blank image of this many pixels: every inked pixel is known (there are none).
+    void blank(std::size_t pixels);
+    // Ink was drawn that is not known pixel by pixel.
+    void inkUnknown() { known_ = false; }
+    bool known() const { return known_; }
+
+    // A pixel set by the drawing; `ink` when its colour is not the background.
+    void set(std::size_t at, bool ink) {
+        if (!known_)
+            return;
+        if (stamps_.empty())
+            stamps_.assign(pixels_, 0); // made when first needed
+        std::uint8_t& stamp = stamps_[at];
+        if (stamp == 0) {
+            if (!ink)
+                return;
+            inked_.push_back(at);
+        }
+        stamp = start_;
+    }
+
+    // A clear that waits: true when every inked pixel is known, and the clear is begun. A
+    // clear under way must be finished first.
+    bool beginClear();
+    bool clearing() const { return clearing_; }
+    // Ends a clear begun: `restore(at)` for each inked pixel not set since it began.
+    template <typename Restore> void finishClear(Restore&& restore) {
+        if (!clearing_)
+            return;
+        clearing_ = false;
+        std::size_t kept = 0;
+        for (const std::size_t at : inked_) {
+            if (stamps_[at] == start_) {
+                inked_[kept++] = at;
+            } else {
+                stamps_[at] = 0;
+                restore(at);
+            }
+        }
+        inked_.resize(kept);
+    }
+    // Gives back the memory, and with it the knowledge of the ink.
+    void release();
+
+private:
+    std::size_t pixels_ = 0;
+    std::vector<std::uint8_t> stamps_; // per pixel: 0 for no ink, else the start it was set in
+    std::vector<std::size_t> inked_;   // the pixels with a stamp
+    std::uint8_t start_ = 1;
+    bool known_ = false;
+    bool clearing_ = false;
+};
