@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessibilityBridge.h"
 #include "platform/Controls.h"
 #include "platform/NativeGeometryInterface.h"
 #include "platform/PictureSurface.h"
@@ -87,14 +88,10 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 }
 
 void forward(QAccessibleEvent* event) {
-    if (sink) {
+    if (sink)
         sink(event);
-        return;
-    }
-    // Without our handler the event takes Qt's own way to the platform's bridge.
-    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(ours);
+    else
+        accessibility_bridge::notify(event);
 }
 
 void filter(QAccessibleEvent* event) {
@@ -120,6 +117,7 @@ void install(QAccessible::UpdateHandler eventSink) {
     (void)factoryInstalled;
     sink = eventSink;
     QAccessible::installUpdateHandler(&filter);
+    accessibility_bridge::start();
 }
 
 } // namespace accessibility

@@ -2,11 +2,12 @@
 
 #include <QAccessible>
 
-// What screen readers see of the program, through Qt's accessibility bridge (AT-SPI on
-// Linux): screens as windows named by their captions, picture surfaces as text that can be
-// read line by line, formula pictures by the formula they show. Changes of labels and
-// descriptions during a calculation are held back and announced once when it ends, so that
-// a run of ten thousand steps does not flood the screen reader.
+// What screen readers see of the program, through the platform's accessibility bridge (AT-SPI
+// on Linux, a mirror in the document of a browser page; see AccessibilityBridge.h): screens as
+// windows named by their captions, picture surfaces as text that can be read line by line,
+// formula pictures by the formula they show. Changes of labels and descriptions during a
+// calculation are held back and announced once when it ends, so that a run of ten thousand
+// steps does not flood the screen reader.
 namespace accessibility {
 
 // Installs the interfaces and the event filter; call once, after the application object

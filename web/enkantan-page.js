@@ -8,9 +8,11 @@
   const loading = document.getElementById("loading");
   const status = document.getElementById("status");
   const ended = document.getElementById("ended");
+  const mirror = document.getElementById("mirror");
 
   function showEnded() {
     canvas.style.display = "none";
+    mirror.hidden = true;
     loading.hidden = true;
     ended.hidden = false;
     document.getElementById("restart").focus();

@@ -16,8 +16,8 @@ const types = {
   '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server of the site, as a school's server would host it.
-export async function serveSite(dir = siteDir) {
+// A static server of the site, as a school's server would host it, with `headers` on every answer.
+export async function serveSite(dir = siteDir, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -25,7 +25,9 @@ export async function serveSite(dir = siteDir) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      ...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+    });
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

@@ -1,7 +1,8 @@
 // The page in Safari's engine: Debian's WebKitGTK driven through its WebDriver server
 // (WebKitWebDriver with MiniBrowser, on a virtual X display). The title, the main menu and a
 // Monte Carlo run of 100 must appear; the peak memory of WebKit's page process is reported
-// (iPad Safari ends pages that take too much).
+// (iPad Safari ends pages that take too much). Then the same walk as VoiceOver would take it,
+// by the roles and names WebKit computes for the page's elements.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -142,4 +143,98 @@ test('WebKit shows the title and the main menu, and runs Monte Carlo with 100',
   assert.ok(written(await screenshot(), { x: area.x + 28, y: area.y + 386, width: 310, height: 20 }),
             'the run counted its points');
   t.diagnostic(`WebKit page process peak memory: ${webProcessPeak().toFixed(0)} MB`);
+});
+
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+const elementCall = (method, element, what, body) =>
+  call(method, `/session/${session}/element/${element[elementKey]}/${what}`, body);
+
+// The elements that WebKit's accessibility tree gives `role` and a name matching `name`, in
+// document order; within the element `within`, if given.
+async function byRole(role, name, within = null) {
+  const query = { using: 'css selector', value: 'section, [role], button, input' };
+  const candidates = within ? await elementCall('POST', within, 'elements', query)
+                            : await call('POST', `/session/${session}/elements`, query);
+  const found = [];
+  for (const element of candidates) {
+    // An element left out of the tree (hidden, or gone meanwhile) has no role to compute.
+    const computed = await elementCall('GET', element, 'computedrole').catch(() => null);
+    if (computed !== role)
+      continue;
+    const label = await elementCall('GET', element, 'computedlabel').catch(() => null);
+    if (name === undefined || (label !== null &&
+                               (name instanceof RegExp ? name.test(label) : label === name)))
+      found.push(element);
+  }
+  return found;
+}
+
+async function theOne(role, name, within = null) {
+  let found = [];
+  try {
+    await waitFor(`the ${role} ${name}`, async () => {
+      // Elements come and go as the program changes screens: a search may meet one going.
+      found = await byRole(role, name, within).catch(() => []);
+      return found.length === 1;
+    }, 20000);
+  } catch (error) {
+    const names = [];
+    for (const element of await byRole(role, undefined, within).catch(() => []))
+      names.push(await elementCall('GET', element, 'computedlabel').catch(() => '?'));
+    throw new Error(`${error.message}; ${found.length} found, of the ${role}s ${names.join(', ')}`);
+  }
+  return found[0];
+}
+
+const textOf = (element) => elementCall('GET', element, 'property/textContent');
+
+// Enter on a control, as a keyboard user presses it.
+const pressKey = (element, key = '\uE007') => elementCall('POST', element, 'value', { text: key });
+
+async function announced(pattern) {
+  const status = await theOne('status', undefined);
+  let text = '';
+  await waitFor(`an announcement like ${pattern}`, async () => {
+    text = await textOf(status);
+    return pattern.test(text);
+  }, 30000);
+  return text;
+}
+
+test('WebKit reads the mirror: a lesson page and a Monte Carlo run by roles and names',
+     { skip: !available && 'WebKitWebDriver is not installed' }, async () => {
+  await call('POST', `/session/${session}/url`, { url: site.url + '?mute=1' });
+  const title = await theOne('region', /円環譚/);
+  const next = await theOne('button', '次へ', title);
+  await waitFor('the focus on 次へ', async () =>
+    (await call('GET', `/session/${session}/element/active`))[elementKey] === next[elementKey]);
+  await pressKey(next);
+
+  const menu = await theOne('region', '円環譚 メニュー');
+  await pressKey(await theOne('button', /^【πの歴史Ⅰ】/, menu));
+  const lesson = await theOne('region', 'はじめに');
+  await pressKey(await theOne('button', '次へ', lesson));
+  await announced(/バビロニア/);
+  await pressKey(await theOne('button', 'メニュー', lesson));
+
+  await pressKey(await theOne('button', /モンテカルロ法/, await theOne('region', '円環譚 メニュー')));
+  const experiment = await theOne('region', 'モンテカルロ法');
+  await pressKey(await theOne('button', '解説', experiment));
+  await announced(/モンテカルロ法/);
+  await pressKey(await theOne('button', '実験', experiment));
+  const dialog = await theOne('dialog', '打つ点の個数の設定');
+  const count = await theOne('textbox', /何個の点を打ちますか/, dialog);
+  // The field has the focus with its text selected, as the program gives it: typing replaces it.
+  await waitFor('the focus in the field', async () =>
+    (await call('GET', `/session/${session}/element/active`))[elementKey] === count[elementKey]);
+  await keys('100');
+  await pressKey(await theOne('button', 'OK', dialog));
+  const estimate = await announced(/π＝/);
+  assert.match(estimate, /打った点の総数＝ 100 \/  100/);
+
+  await pressKey(await theOne('button', '終了', experiment));
+  const question = await theOne('alertdialog', 'πの歴史');
+  await pressKey(await theOne('button', /^はい/, question));
+  await waitFor('the closing page', () =>
+    run('return !document.getElementById("ended").hidden;'));
 });

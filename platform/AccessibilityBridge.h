@@ -1,0 +1,16 @@
+#pragma once
+
+class QAccessibleEvent;
+
+// Where the accessibility events that pass the program's filter (Accessibility.h) go, to be
+// heard by screen readers: on the desktop Qt's own bridge to the accessibility bus; in a
+// browser page, which Qt gives no bridge, a mirror of the accessible tree in the page's
+// document. Implemented once for the desktop (platform/desktop) and once for a page
+// (platform/web).
+namespace accessibility_bridge {
+
+// Once the filter is in place; again on later installs, which it then ignores.
+void start();
+void notify(QAccessibleEvent* event);
+
+} // namespace accessibility_bridge

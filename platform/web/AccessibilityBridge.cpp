@@ -1,0 +1,65 @@
+#include "platform/AccessibilityBridge.h"
+
+#include "platform/AccessibleMirror.h"
+#include "platform/web/PageMirror.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+namespace accessibility_bridge {
+namespace {
+
+AccessibleMirror& mirror() {
+    static AccessibleMirror shown(&page_mirror::show);
+    return shown;
+}
+
+// What accessibility costs the page, in milliseconds: every event Qt hands to the program's
+// filter, with what the mirror does with those that pass, and the mirror's showing of them.
+double handlingMilliseconds = 0;
+QAccessible::UpdateHandler filter = nullptr;
+
+void timedUpdate(QAccessibleEvent* event) {
+    const double start = emscripten_get_now();
+    filter(event);
+    handlingMilliseconds += emscripten_get_now() - start;
+}
+
+} // namespace
+
+// A plain export, not an embind function, so that it answers with a number during a run too.
+extern "C" EMSCRIPTEN_KEEPALIVE double enkantan_accessibility_cost() {
+    return handlingMilliseconds + double(mirror().showing().count()) / 1e6;
+}
+
+void start() {
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(&timedUpdate);
+    if (installed != &timedUpdate)
+        filter = installed;
+    static const bool started = [] {
+        // Qt hands events to the program's filter only while accessibility is on, which on
+        // the desktop a screen reader's bridge asks for. A page has no such bridge, and a
+        // screen reader may start reading it at any time: it is on from the start.
+        if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
+            if (QPlatformAccessibility* platform = integration->accessibility())
+                platform->setActive(true);
+        page_mirror::connect(mirror());
+        // For measuring (benchmarks/web_mirror_cost.mjs).
+        emscripten::val::global("window").set(
+            "enkantanAccessibilityCost",
+            emscripten::val::module_property("_enkantan_accessibility_cost"));
+        return true;
+    }();
+    (void)started;
+}
+
+void notify(QAccessibleEvent* event) {
+    mirror().notify(event);
+}
+
+} // namespace accessibility_bridge

@@ -1,0 +1,171 @@
+// The web version as a screen reader and the keyboard find it: through the page's
+// accessibility tree alone (roles, names, the focus; no pixels, no coordinates), a pupil goes
+// from the title to a lesson's first page, reads it, runs the Monte Carlo experiment with 100
+// points, hears its estimate and ends the program. Then the keyboard: where the focus starts,
+// where Tab takes it, and the canvas showing it.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { grab, launchBrowser, serveSite, differingShare } from './support.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+// Without the start screen and without sound (?mute=1).
+async function openPage(query = '') {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  const address = new URL(site.url + query);
+  address.searchParams.set('mute', '1');
+  await page.goto(address.href);
+  return page;
+}
+
+const timeout = { timeout: 20000 };
+
+// A screen, a dialog: shown once its element is in the tree.
+async function shown(locator) {
+  await locator.waitFor(timeout);
+  return locator;
+}
+
+async function hasFocus(locator) {
+  return locator.evaluate((element) => element === document.activeElement);
+}
+
+// What was announced last, once it says `expected`.
+async function announced(page, expected) {
+  const status = page.getByRole('status');
+  const end = Date.now() + timeout.timeout;
+  for (;;) {
+    const text = await status.textContent();
+    if (expected.test(text))
+      return text;
+    assert.ok(Date.now() < end, `nothing announced like ${expected}; last: ${text}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+test('a pupil takes a lesson page and the Monte Carlo experiment by the tree alone', async () => {
+  const page = await openPage();
+  const title = await shown(page.getByRole('region', { name: /円環譚/ }));
+  const next = title.getByRole('button', { name: '次へ' });
+  assert.ok(await hasFocus(next), 'the first useful button has the focus');
+  await next.press('Enter');
+
+  const menu = await shown(page.getByRole('region', { name: '円環譚 メニュー' }));
+  await menu.getByRole('button', { name: '【πの歴史Ⅰ】' }).press('Space');
+
+  const lesson = await shown(page.getByRole('region', { name: 'はじめに' }));
+  // Screen readers press buttons with a click on the element.
+  await lesson.getByRole('button', { name: '次へ' }).dispatchEvent('click');
+  await shown(lesson.getByText(/バビロニア/).first());
+  await announced(page, /バビロニア/);
+  await lesson.getByRole('button', { name: 'メニュー' }).press('Enter');
+
+  await menu.getByRole('button', { name: /モンテカルロ法/ }).press('Enter');
+  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
+  assert.equal(await experiment.getByRole('img').getAttribute('aria-label'),
+               '正方形とそれに内接する円に打った点');
+  assert.ok(await experiment.getByRole('button', { name: '実験' }).isDisabled());
+  await experiment.getByRole('button', { name: '解説' }).press('Enter');
+  await announced(page, /モンテカルロ法/);
+  const run = experiment.getByRole('button', { name: '実験' });
+  assert.ok(await run.isEnabled(), 'the explanation offers the experiment');
+  await run.press('Enter');
+
+  const dialog = await shown(page.getByRole('dialog', { name: '打つ点の個数の設定' }));
+  assert.equal(await experiment.getByRole('button').count(), 0,
+               'the screen behind the dialog is out of reach');
+  const count = dialog.getByRole('textbox', { name: /何個の点を打ちますか/ });
+  assert.ok(await hasFocus(count), 'the field has the focus');
+  await count.fill('100');
+  await dialog.getByRole('button', { name: 'OK' }).press('Enter');
+
+  const estimate = await announced(page, /π＝/);
+  assert.match(estimate, /打った点の総数＝ 100 \/  100/);
+  const pi = Number(estimate.match(/π＝\s*([0-9.]+)/)[1]);
+  assert.ok(pi > 2 && pi <= 4, `the estimate ${pi}`);
+  assert.equal(await page.getByRole('dialog').count(), 0);
+
+  await experiment.getByRole('button', { name: '終了' }).press('Enter');
+  const question = await shown(page.getByRole('alertdialog', { name: 'πの歴史' }));
+  assert.equal(await question.getAttribute('aria-describedby') !== null, true);
+  assert.match(await page.locator('#' + await question.getAttribute('aria-describedby'))
+                 .textContent(), /終了していいですか？/);
+  await question.getByRole('button', { name: 'はい' }).press('Enter');
+  await shown(page.getByRole('heading', { name: '円環譚を終了しました' }));
+  assert.equal(await page.getByRole('region').count(), 0);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The design places of the title screen's buttons at ?scale=1 (see support.mjs).
+const titleButtons = {
+  exit: { x: 219 + 4, y: 155 + 26, width: 57, height: 25 },
+  next: { x: 219 + 4 + 336, y: 155 + 26, width: 57, height: 25 },
+};
+
+test('Tab and Shift+Tab move along the enabled buttons, the canvas shows where', async () => {
+  const page = await openPage('?scale=1');
+  const title = await shown(page.getByRole('region', { name: /円環譚/ }));
+  const exit = title.getByRole('button', { name: '終了' });
+  const next = title.getByRole('button', { name: '次へ' });
+  await page.waitForTimeout(500);
+  const before = await grab(page, titleButtons.exit);
+  assert.ok(await hasFocus(next));
+  await page.keyboard.press('Shift+Tab');
+  assert.ok(await hasFocus(exit));
+  await page.waitForTimeout(300);
+  assert.ok(differingShare(before, await grab(page, titleButtons.exit)) > 0.02,
+            'the canvas shows the focus on 終了');
+  await page.keyboard.press('Tab');
+  assert.ok(await hasFocus(next));
+  await page.waitForTimeout(300);
+  assert.ok(differingShare(before, await grab(page, titleButtons.exit)) === 0,
+            'and no longer on 終了');
+
+  // Pointing at the canvas gives it the keyboard; Tab there gives it back to the mirror.
+  await page.mouse.click(5, 5);
+  assert.ok(await page.locator('#screen').evaluate((canvas) => canvas === document.activeElement));
+  await page.keyboard.press('Tab');
+  await page.waitForFunction(() => document.getElementById('mirror').contains(document.activeElement));
+
+  await next.press('Enter');
+  const menu = await shown(page.getByRole('region', { name: '円環譚 メニュー' }));
+  await menu.getByRole('button', { name: /モンテカルロ法/ }).press('Space');
+  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
+  // 中止 and 実験 are disabled: the focus starts on 解説, and Tab and Shift+Tab pass them by.
+  const explain = experiment.getByRole('button', { name: '解説' });
+  await page.waitForFunction(() => document.activeElement?.textContent === '解説');
+  await page.keyboard.press('Shift+Tab');
+  assert.ok(await hasFocus(experiment.getByRole('button', { name: 'メニュー' })));
+  await page.keyboard.press('Tab');
+  assert.ok(await hasFocus(explain));
+  // The Exit question takes the focus to its default answer, and its letters answer it.
+  await experiment.getByRole('button', { name: '終了' }).press('Enter');
+  const question = await shown(page.getByRole('alertdialog', { name: 'πの歴史' }));
+  assert.ok(await hasFocus(question.getByRole('button', { name: /^はい/ })));
+  await page.keyboard.press('n'); // いいえ(N)
+  await page.getByRole('alertdialog').waitFor({ state: 'detached', ...timeout });
+  await page.waitForFunction(() => document.activeElement?.textContent === '終了');
+
+  // Past the last button the focus leaves the mirror: it is not held there.
+  await explain.focus();
+  await page.keyboard.press('Tab');
+  assert.ok(!(await page.evaluate(() => document.getElementById('mirror')
+    .contains(document.activeElement))));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -1,0 +1,237 @@
+// The program's windows as part of the page's document, for screen readers and the keyboard.
+// Qt draws the program into one canvas, which tells the browser nothing of what is on it; the
+// program (platform/web/PageMirror.cpp) hands this script an outline of its shown windows
+// whenever it changes, and the texts to announce. The script keeps a visually hidden twin of
+// each window and control, and hands what the user does with them back to the program, which
+// carries it out from its own event loop.
+//
+// The keyboard: while it is in the mirror the document's focus follows the program's (a new
+// screen's first useful button, a dialog's field), and Tab moves along the twins in the order
+// Tab goes in the program, which then shows the focus on the canvas. Pointing at the canvas
+// gives the keyboard to the canvas; Tab there gives it back to the mirror.
+(function () {
+  "use strict";
+  const root = document.getElementById("mirror");
+  const windowsArea = document.getElementById("mirror-windows");
+  const announcements = document.getElementById("announcements");
+  const canvas = document.getElementById("screen");
+
+  let program = null; // the program's handlers, once it has started
+  let programFocus = ""; // the control that had the program's focus at the last outline
+  let following = true; // the document's focus follows the program's
+  let placing = false; // this script is moving the document's focus
+
+  const idOf = (key) => "mirror-" + key;
+  const byKey = (key) => (key ? document.getElementById(idOf(key)) : null);
+  const windowRoles = { screen: "region", dialog: "dialog", alert: "alertdialog" };
+
+  function setAttribute(element, name, value) {
+    if (value === null || value === "")
+      element.removeAttribute(name);
+    else if (element.getAttribute(name) !== value)
+      element.setAttribute(name, value);
+  }
+
+  function setText(element, text) {
+    if (element.textContent !== text)
+      element.textContent = text;
+  }
+
+  // The element of a window or an item: the one already made for its key when it is of the
+  // same kind, so that it keeps the focus across outlines.
+  function elementFor(key, kind, make) {
+    let element = byKey(key);
+    if (!element || element.dataset.kind !== kind) {
+      if (element)
+        element.remove();
+      element = make();
+      element.id = idOf(key);
+      element.dataset.kind = kind;
+      element.dataset.key = key;
+    }
+    return element;
+  }
+
+  // Puts `elements` into `parent` in their order, moving only what is out of place (a moved
+  // element loses the focus), and removes the rest.
+  function place(parent, elements) {
+    const wanted = new Set(elements);
+    for (const child of Array.from(parent.children)) {
+      if (!wanted.has(child))
+        child.remove();
+    }
+    let cursor = parent.firstElementChild;
+    for (const element of elements) {
+      if (element === cursor)
+        cursor = cursor.nextElementSibling;
+      else
+        parent.insertBefore(element, cursor);
+    }
+  }
+
+  const makers = {
+    button: () => {
+      const button = document.createElement("button");
+      button.type = "button";
+      return button;
+    },
+    text: () => document.createElement("div"),
+    picture: () => {
+      const picture = document.createElement("div");
+      picture.setAttribute("role", "img");
+      return picture;
+    },
+    field: () => {
+      const field = document.createElement("input");
+      field.type = "text";
+      field.autocomplete = "off";
+      return field;
+    },
+  };
+
+  function itemElement(item) {
+    const element = elementFor(item.key, item.kind, makers[item.kind]);
+    switch (item.kind) {
+      case "button":
+        setText(element, item.text);
+        element.disabled = !item.enabled;
+        break;
+      case "text":
+        // One paragraph to a printed line, so that a reader goes through a page line by line.
+        if (element.dataset.text !== item.text) {
+          element.dataset.text = item.text;
+          element.replaceChildren(...item.text.split("\n").filter((line) => line.trim() !== "")
+            .map((line) => {
+              const paragraph = document.createElement("p");
+              paragraph.textContent = line;
+              return paragraph;
+            }));
+        }
+        break;
+      case "picture":
+        setAttribute(element, "aria-label", item.name);
+        break;
+      case "field":
+        setAttribute(element, "aria-labelledby", item.labelledBy ? idOf(item.labelledBy) : null);
+        setAttribute(element, "aria-label", item.labelledBy ? null : item.name);
+        element.disabled = !item.enabled;
+        // What the user is typing is not overwritten by the program's echo of an older text.
+        if (document.activeElement !== element && element.value !== item.text)
+          element.value = item.text;
+        break;
+    }
+    return element;
+  }
+
+  function windowElement(shown) {
+    const element = elementFor(shown.key, shown.kind, () => {
+      const made = document.createElement(shown.kind === "screen" ? "section" : "div");
+      made.setAttribute("role", windowRoles[shown.kind]);
+      if (shown.kind !== "screen")
+        made.setAttribute("aria-modal", "true");
+      const title = document.createElement("h2");
+      title.id = idOf(shown.key + "-title");
+      made.setAttribute("aria-labelledby", title.id);
+      made.append(title, document.createElement("div"));
+      return made;
+    });
+    const [title, body] = element.children;
+    setText(title, shown.title);
+    setAttribute(element, "aria-describedby", shown.describedBy ? idOf(shown.describedBy) : null);
+    // Behind a modal dialog: neither read nor reached, as in the program. Both, for browsers
+    // whose accessibility tree does not yet leave out what is inert.
+    element.inert = shown.blocked;
+    setAttribute(element, "aria-hidden", shown.blocked ? "true" : null);
+    place(body, shown.items.map(itemElement));
+    return element;
+  }
+
+  function announce(news) {
+    if (news.length === 0)
+      return;
+    announcements.replaceChildren(...news.map((text) => {
+      const paragraph = document.createElement("p");
+      paragraph.textContent = text;
+      return paragraph;
+    }));
+  }
+
+  function followFocus(focus) {
+    const changed = focus !== programFocus;
+    programFocus = focus;
+    const target = byKey(focus);
+    const active = document.activeElement;
+    if (!following || !target || active === target)
+      return;
+    // A new focus in the program, or none left in the mirror (its element went with a screen).
+    if (!changed && root.contains(active))
+      return;
+    placing = true;
+    target.focus({ preventScroll: true });
+    if (target.select)
+      target.select(); // the program selects a field's text as the focus comes to it
+    placing = false;
+  }
+
+  function render(json) {
+    const outline = JSON.parse(json);
+    place(windowsArea, outline.windows.map(windowElement));
+    followFocus(outline.focus);
+    announce(outline.news);
+  }
+
+  // The program's handlers take a control's key as a number.
+  const keyOf = (element) => Number(element.dataset.key);
+
+  root.addEventListener("click", (event) => {
+    const button = event.target.closest("button[data-key]");
+    if (button && !button.disabled && program)
+      program.press(keyOf(button));
+  });
+  root.addEventListener("focusin", (event) => {
+    if (placing)
+      return;
+    following = true;
+    if (event.target.dataset.key && program)
+      program.focus(keyOf(event.target));
+  });
+  root.addEventListener("input", (event) => {
+    // The program reads the text back (fieldText) as it takes the change.
+    if (event.target.dataset.key && program)
+      program.edited(keyOf(event.target));
+  });
+  root.addEventListener("keydown", (event) => {
+    if (!event.target.dataset.key || !program)
+      return;
+    const key = keyOf(event.target);
+    if (event.key === "Escape" && event.target.closest("[aria-modal]")) {
+      program.key(key, 27);
+      event.preventDefault();
+    } else if (event.key === "Enter" && event.target.tagName === "INPUT") {
+      program.key(key, 13);
+      event.preventDefault();
+    } else if (/^[a-z]$/i.test(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey &&
+               event.target.closest("[role=alertdialog]")) {
+      // A message box's answers by their letters: N for いいえ(N), as on the desktop.
+      program.key(key, event.key.toUpperCase().charCodeAt(0));
+      event.preventDefault();
+    }
+  });
+  canvas.addEventListener("pointerdown", () => {
+    following = false;
+    if (document.activeElement !== canvas)
+      canvas.focus({ preventScroll: true });
+  }, true);
+  canvas.addEventListener("keydown", (event) => {
+    if (event.key === "Tab")
+      following = true;
+  }, true);
+
+  window.enkantanMirror = {
+    attach: (handlers) => {
+      program = handlers;
+    },
+    render: render,
+    fieldText: (key) => byKey(String(key))?.value ?? "",
+  };
+})();
