@@ -7,7 +7,8 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
-export const siteDir = process.env.ENKAN_SITE_DIR ?? path.resolve('../../build-web/site');
+export const siteDir = process.env.ENKAN_SITE_DIR ??
+  path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 export const galleryDir = process.env.ENKAN_GALLERY_DIR;
 
 const types = {
