@@ -4,29 +4,18 @@
 // points, hears its estimate and ends the program. Then the keyboard: where the focus starts,
 // where Tab takes it, and the canvas showing it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { grab, launchBrowser, serveSite, differingShare } from './support.mjs';
+import { differingShare, grab, siteAndBrowserForTests } from './support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = siteAndBrowserForTests();
 
 // Without the start screen and without sound (?mute=1).
 async function openPage(query = '') {
-  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  const page = await shared.browser.newPage({ viewport: { width: 1024, height: 768 } });
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  const address = new URL(site.url + query);
+  const address = new URL(shared.site.url + query);
   address.searchParams.set('mute', '1');
   await page.goto(address.href);
   return page;

@@ -1,28 +1,17 @@
 // The site after its first visit with the network gone: the service worker has kept every
 // file, a reload shows the title, and the tour runs.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { click, launchBrowser, screens, serveSite, settled, waitForProgram } from './support.mjs';
+import { click, screens, settled, siteAndBrowserForTests, waitForProgram } from './support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = siteAndBrowserForTests();
 
 test('with the network cut after the first visit, a reload shows the title and the tour runs',
      async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
-  await page.goto(site.url + '?scale=1&mute=1');
+  await page.goto(shared.site.url + '?scale=1&mute=1');
   await waitForProgram(page);
   // The worker has taken every file into its cache.
   await page.waitForFunction(async () => {
@@ -31,7 +20,7 @@ test('with the network cut after the first visit, a reload shows the title and t
   });
 
   await context.setOffline(true);
-  site.close();
+  shared.site.close();
   await page.reload();
   await waitForProgram(page);
   await click(page, 'Title', 'next');

@@ -1,22 +1,11 @@
 // The page's sound, heard where the page's own master bus feeds its analyser: the music and
 // the chimes after 「はじめる」, nothing at all after 「音なしではじめる」.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { click, launchBrowser, openProgram, screens, serveSite, settled } from './support.mjs';
+import { click, openProgram, screens, settled, siteAndBrowserForTests } from './support.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = siteAndBrowserForTests();
 
 // The loudest sample on the master bus over `ms` milliseconds (0 when the page has no sound).
 function loudest(page, ms) {
@@ -52,7 +41,7 @@ async function hears(page, what, timeout = 10000) {
 
 test('after はじめる the music plays on the title and the main menu, and Next chimes',
      async () => {
-  const page = await openProgram(browser, site.url, { start: '#start-with-sound' });
+  const page = await openProgram(shared.browser, shared.site.url, { start: '#start-with-sound' });
   await hears(page, 'the music on the title screen');
   const musicAlone = await loudest(page, 500);
   await click(page, 'Title', 'next');
@@ -66,7 +55,7 @@ test('after はじめる the music plays on the title and the main menu, and Nex
 });
 
 test('after 音なしではじめる nothing sounds through a whole tour', async () => {
-  const page = await openProgram(browser, site.url, { start: '#start-silent' });
+  const page = await openProgram(shared.browser, shared.site.url, { start: '#start-silent' });
   assert.equal(await loudest(page, 1000), 0);
   await click(page, 'Title', 'next');
   await settled(page, screens.MainMenu);
