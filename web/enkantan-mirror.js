@@ -195,6 +195,21 @@
     if (event.target.dataset.key && program)
       program.focus(keyOf(event.target));
   });
+  // Tab past the last control (or Shift+Tab before the first) takes the keyboard out of the
+  // mirror, to the page or the browser: later outlines do not pull it back.
+  let tabbing = false;
+  root.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab")
+      return;
+    tabbing = true;
+    setTimeout(() => {
+      tabbing = false;
+    }, 0);
+  });
+  root.addEventListener("focusout", (event) => {
+    if (tabbing && !(event.relatedTarget && root.contains(event.relatedTarget)))
+      following = false;
+  });
   root.addEventListener("input", (event) => {
     // The program reads the text back (fieldText) as it takes the change.
     if (event.target.dataset.key && program)
