@@ -13,7 +13,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import {
-  click, clientRect, launchBrowser, openProgram, screens, serveSite, settled, siteDir,
+  click, clientRect, go, launchBrowser, openProgram, screens, serveSite, settled, siteDir,
 } from '../tests/web/support.mjs';
 
 const desktopIndex = process.argv.indexOf('--desktop');
@@ -68,12 +68,9 @@ async function clickAt(page, screen, [x, y, w, h]) {
 }
 
 async function monteCarloRun(page) {
-  await click(page, 'Title', 'next');
-  await settled(page, screens.MainMenu);
-  await click(page, 'MainMenu', 'monteCarlo');
-  await settled(page, screens.MonteCarlo);
-  await click(page, 'MonteCarlo', 'explain');
-  await settled(page, screens.MonteCarlo);
+  await go(page, 'Title', 'next', 'MainMenu');
+  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
+  await go(page, 'MonteCarlo', 'explain', 'MonteCarlo');
   await click(page, 'MonteCarlo', 'experiment');
   const started = await enter(page, 10000);
   const area = clientRect(screens.MonteCarlo);
@@ -81,8 +78,7 @@ async function monteCarloRun(page) {
 }
 
 async function polygonRun(page) {
-  await click(page, 'Title', 'next');
-  await settled(page, screens.MainMenu);
+  await go(page, 'Title', 'next', 'MainMenu');
   await page.mouse.click(clientRect(screens.MainMenu).x + 300, clientRect(screens.MainMenu).y + 240);
   await settled(page, polygonScreen);
   await clickAt(page, polygonScreen, polygonButtons.explain);

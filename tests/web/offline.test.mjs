@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { click, screens, settled, siteAndBrowserForTests, waitForProgram } from './support.mjs';
+import { go, siteAndBrowserForTests, waitForProgram } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 
@@ -23,11 +23,8 @@ test('with the network cut after the first visit, a reload shows the title and t
   shared.site.close();
   await page.reload();
   await waitForProgram(page);
-  await click(page, 'Title', 'next');
-  await settled(page, screens.MainMenu);
-  await click(page, 'MainMenu', 'monteCarlo');
-  await settled(page, screens.MonteCarlo);
-  await click(page, 'MonteCarlo', 'explain');
-  await settled(page, screens.MonteCarlo);
+  await go(page, 'Title', 'next', 'MainMenu');
+  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
+  await go(page, 'MonteCarlo', 'explain', 'MonteCarlo');
   await context.close();
 });

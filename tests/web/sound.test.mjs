@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { click, openProgram, screens, settled, siteAndBrowserForTests } from './support.mjs';
+import { click, go, openProgram, screens, settled, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 
@@ -57,14 +57,11 @@ test('after はじめる the music plays on the title and the main menu, and Nex
 test('after 音なしではじめる nothing sounds through a whole tour', async () => {
   const page = await openProgram(shared.browser, shared.site.url, { start: '#start-silent' });
   assert.equal(await loudest(page, 1000), 0);
-  await click(page, 'Title', 'next');
-  await settled(page, screens.MainMenu);
-  await click(page, 'MainMenu', 'monteCarlo');
-  await settled(page, screens.MonteCarlo);
+  await go(page, 'Title', 'next', 'MainMenu');
+  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
   await click(page, 'MonteCarlo', 'explain');
   assert.equal(await loudest(page, 1000), 0);
-  await click(page, 'MonteCarlo', 'menu');
-  await settled(page, screens.MainMenu);
+  await go(page, 'MonteCarlo', 'menu', 'MainMenu');
   assert.equal(await loudest(page, 1000), 0);
   // No audio context was even made.
   assert.equal(await page.evaluate(() => window.EnkantanAudio.analyser), undefined);

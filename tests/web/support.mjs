@@ -54,12 +54,14 @@ export function launchBrowser() {
 }
 
 // The site served and a browser for the tests of one file, both closed after them; the
-// returned object holds them (`site`, `browser`) once the file's tests begin.
-export function siteAndBrowserForTests() {
+// returned object holds them (`site`, `browser`) once the file's tests begin. `prepare`, if
+// given, runs once they are there, before the tests.
+export function siteAndBrowserForTests(prepare = async () => {}) {
   const shared = {};
   before(async () => {
     shared.site = await serveSite();
     shared.browser = await launchBrowser();
+    await prepare(shared);
   });
   after(async () => {
     await shared.browser?.close();
@@ -134,6 +136,12 @@ export async function click(page, screenName, buttonName) {
   const area = clientRect(screens[screenName]);
   const [x, y, w, h] = buttons[screenName][buttonName];
   await page.mouse.click(area.x + x + w / 2, area.y + y + h / 2);
+}
+
+// Clicks a button and waits until the screen it leads to has settled.
+export async function go(page, screenName, buttonName, nextScreen) {
+  await click(page, screenName, buttonName);
+  await settled(page, screens[nextScreen]);
 }
 
 // A region of the page as RGBA pixels.

@@ -1,27 +1,17 @@
 // The page on an emulated tablet (touch screen, iPad-sized, device pixel ratio 2): taps are
 // clicks, and an entry is typed into the page's own field, as an on-screen keyboard types it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  blank, buttons, clientRect, launchBrowser, openProgram, screens, serveSite, settled,
+  blank, buttons, clientRect, openProgram, screens, settled, siteAndBrowserForTests,
 } from './support.mjs';
 
-let site;
-let browser;
 let page;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
+siteAndBrowserForTests(async ({ browser, site }) => {
   page = await openProgram(browser, site.url, {
     context: { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true },
   });
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
 });
 
 async function tap(screenName, buttonName, nextScreen) {

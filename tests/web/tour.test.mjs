@@ -2,26 +2,15 @@
 // pages compared with the desktop gallery's pictures of the same states, a Monte Carlo run,
 // Stop, and the Exit question answered No and then Yes.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  blank, click, clientRect, differenceFromGallery, galleryDir, launchBrowser, openProgram,
-  screens, serveSite, settled,
+  blank, click, clientRect, differenceFromGallery, galleryDir, go, openProgram, screens, settled, siteAndBrowserForTests,
 } from './support.mjs';
 
-let site;
-let browser;
 let page;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
+siteAndBrowserForTests(async ({ browser, site }) => {
   page = await openProgram(browser, site.url);
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
 });
 
 // The share of a screen's pixels that may differ from the desktop's: the page draws the same
@@ -38,34 +27,29 @@ async function expectLikeGallery(t, screenName, pictureName) {
             `${pictureName}: ${(share * 100).toFixed(2)} % of the pixels differ from the desktop's`);
 }
 
-async function go(screenName, buttonName, nextScreen) {
-  await click(page, screenName, buttonName);
-  await settled(page, screens[nextScreen]);
-}
-
 test('one screen of each kind looks as on the desktop, and Menu leads back', async (t) => {
   await expectLikeGallery(t, 'Title', 'title');
-  await go('Title', 'next', 'MainMenu');
+  await go(page, 'Title', 'next', 'MainMenu');
   await expectLikeGallery(t, 'MainMenu', 'main-menu');
 
-  await go('MainMenu', 'firstPeriod', 'FirstPeriod');
-  await go('FirstPeriod', 'next', 'FirstPeriod');
+  await go(page, 'MainMenu', 'firstPeriod', 'FirstPeriod');
+  await go(page, 'FirstPeriod', 'next', 'FirstPeriod');
   await expectLikeGallery(t, 'FirstPeriod', 'first-period_step01');
-  await go('FirstPeriod', 'menu', 'MainMenu');
+  await go(page, 'FirstPeriod', 'menu', 'MainMenu');
 
-  await go('MainMenu', 'thirdPeriod', 'FormulaMenu');
-  await go('FormulaMenu', 'machin', 'Machin');
-  await go('Machin', 'next', 'Machin');
-  await go('Machin', 'calculate', 'Machin');
+  await go(page, 'MainMenu', 'thirdPeriod', 'FormulaMenu');
+  await go(page, 'FormulaMenu', 'machin', 'Machin');
+  await go(page, 'Machin', 'next', 'Machin');
+  await go(page, 'Machin', 'calculate', 'Machin');
   await expectLikeGallery(t, 'Machin', 'machin-calculated');
-  await go('Machin', 'menu', 'MainMenu');
+  await go(page, 'Machin', 'menu', 'MainMenu');
 
-  await go('MainMenu', 'proof', 'ProofFirstPage');
+  await go(page, 'MainMenu', 'proof', 'ProofFirstPage');
   await expectLikeGallery(t, 'ProofFirstPage', 'proof-first-page');
-  await go('ProofFirstPage', 'menu', 'MainMenu');
+  await go(page, 'ProofFirstPage', 'menu', 'MainMenu');
 
-  await go('MainMenu', 'monteCarlo', 'MonteCarlo');
-  await go('MonteCarlo', 'explain', 'MonteCarlo');
+  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
+  await go(page, 'MonteCarlo', 'explain', 'MonteCarlo');
   await expectLikeGallery(t, 'MonteCarlo', 'monte-carlo_explanation');
   assert.deepEqual(page.errors, []);
 });

@@ -9,46 +9,11 @@ import sys
 import time
 
 import pyatspi
+from atspi_bus import application, fail, showing, wait_for, walk
 
 SCREEN = pyatspi.DESKTOP_COORDS
 # The title window's buttons at their design places in it, in twips (15 to a design pixel).
 TITLE_BUTTONS = {"終了": (0, 0, 855, 375), "次へ": (5040, 0, 855, 375)}
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def wait_for(what, condition, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-
-
-def application():
-    def found():
-        desktop = pyatspi.Registry.getDesktop(0)
-        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-        return next((a for a in apps if a is not None and a.name == "enkantan"), None)
-
-    return wait_for("the program on the accessibility bus", found)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def shown(app, role, pattern):

@@ -1,39 +1,10 @@
 """Reads the running program through the accessibility bus, as a screen reader does, and
 presses its buttons through the same bus. Exits non-zero with a message on the first fault."""
 import re
-import sys
 import time
 
 import pyatspi
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application(name="enkantan", timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    fail("the program did not appear on the accessibility bus")
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+from atspi_bus import application, fail, showing, wait_for, walk
 
 
 def window(app, pattern, timeout=10):
@@ -68,16 +39,6 @@ def text_of(node):
 def printed(win):
     """The text of the picture surfaces: the objects that offer their text line by line."""
     return [text_of(n) for n in walk(win) if "Text" in n.get_interfaces() and text_of(n)]
-
-
-def wait_for(what, condition, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
 
 
 app = application()
