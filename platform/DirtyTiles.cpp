@@ -6,7 +6,8 @@ void DirtyTiles::resize(QSize area) {
     area_ = area.expandedTo(QSize(0, 0));
     columns_ = (area_.width() + side - 1) / side;
     const int rows = (area_.height() + side - 1) / side;
-    tiles_.assign(static_cast<std::size_t>(columns_ * rows), false);
+    tiles_.assign(static_cast<std::size_t>(columns_ * rows), 0);
+    rows_.assign(static_cast<std::size_t>(rows), 0);
     empty_ = true;
 }
 
@@ -14,9 +15,11 @@ void DirtyTiles::mark(const QRect& rect) {
     const QRect inside = rect & QRect(QPoint(0, 0), area_);
     if (inside.isEmpty())
         return;
-    for (int row = inside.top() / side; row <= inside.bottom() / side; ++row)
+    for (int row = inside.top() / side; row <= inside.bottom() / side; ++row) {
         for (int column = inside.left() / side; column <= inside.right() / side; ++column)
-            tiles_[static_cast<std::size_t>(row * columns_ + column)] = true;
+            tiles_[static_cast<std::size_t>(row * columns_ + column)] = 1;
+        rows_[static_cast<std::size_t>(row)] = 1;
+    }
     empty_ = false;
 }
 
@@ -24,27 +27,31 @@ QRegion DirtyTiles::take() {
     QRegion region;
     if (empty_)
         return region;
-    // Each row of tiles as runs of changed tiles side by side.
+    // Each row of tiles as runs of changed tiles side by side, cut to the area.
     std::vector<QRect> rects;
-    const int rows = columns_ > 0 ? static_cast<int>(tiles_.size()) / columns_ : 0;
-    for (int row = 0; row < rows; ++row) {
-        const auto first = tiles_.begin() + row * columns_;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row] == 0)
+            continue;
+        rows_[row] = 0;
+        const auto first = tiles_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+        const int top = static_cast<int>(row) * side;
+        const int height = std::min(side, area_.height() - top);
         for (int column = 0; column < columns_;) {
-            if (!first[column]) {
+            if (first[column] == 0) {
                 ++column;
                 continue;
             }
             int end = column;
-            while (end < columns_ && first[end])
-                ++end;
-            rects.emplace_back(column * side, row * side, (end - column) * side, side);
+            while (end < columns_ && first[end] != 0)
+                first[end++] = 0;
+            const int left = column * side;
+            rects.emplace_back(left, top, std::min(end * side, area_.width()) - left, height);
             column = end;
         }
     }
     region.setRects(rects.data(), static_cast<int>(rects.size()));
-    std::fill(tiles_.begin(), tiles_.end(), false);
     empty_ = true;
-    return region & QRect(QPoint(0, 0), area_);
+    return region;
 }
 
 void NetChanges::reset(std::size_t pixels) {
@@ -55,7 +62,7 @@ void NetChanges::reset(std::size_t pixels) {
 
 void NetChanges::settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles) {
     for (const auto& [at, old] : before_) {
-        touched_[at] = false;
+        touched_[at] = 0;
         if (bits[at] != old) {
             const auto offset = static_cast<std::ptrdiff_t>(at);
             tiles.mark(static_cast<int>(offset % stride), static_cast<int>(offset / stride));

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     void mark(int x, int y) {
         if (x < 0 || y < 0 || x >= area_.width() || y >= area_.height())
             return;
-        tiles_[static_cast<std::size_t>((y / side) * columns_ + x / side)] = true;
+        tiles_[static_cast<std::size_t>((y / side) * columns_ + x / side)] = 1;
+        rows_[static_cast<std::size_t>(y / side)] = 1;
         empty_ = false;
     }
     void mark(const QRect& rect);
@@ -31,7 +33,8 @@ private:
     static constexpr int side = 8;
     QSize area_;
     int columns_ = 0;
-    std::vector<bool> tiles_;
+    std::vector<std::uint8_t> tiles_; // bytes, not bits: marked for every changed pixel
+    std::vector<std::uint8_t> rows_;  // rows with a changed tile: most rows have none
     bool empty_ = true;
 };
 
@@ -44,12 +47,12 @@ public:
     // An image of this many pixels, nothing changed.
     void reset(std::size_t pixels);
     // A pixel of colour `old` is about to change.
-    void changing(std::size_t at, QRgb old) {
+    Q_ALWAYS_INLINE void changing(std::size_t at, QRgb old) {
         if (touched_.empty())
-            touched_.assign(pixels_, false); // made when first needed
-        if (touched_[at])
+            touched_.assign(pixels_, 0); // made when first needed
+        if (touched_[at] != 0)
             return;
-        touched_[at] = true;
+        touched_[at] = 1;
         before_.emplace_back(at, old);
     }
     // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
@@ -57,6 +60,6 @@ public:
 
 private:
     std::size_t pixels_ = 0;
-    std::vector<bool> touched_;
+    std::vector<std::uint8_t> touched_; // bytes, not bits: looked at for every pixel set
     std::vector<std::pair<std::size_t, QRgb>> before_;
 };

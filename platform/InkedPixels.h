@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +24,7 @@ public:
     bool known() const { return known_; }
 
     // A pixel set by the drawing; `ink` when its colour is not the background.
-    void set(std::size_t at, bool ink) {
+    Q_ALWAYS_INLINE void set(std::size_t at, bool ink) {
         if (!known_)
             return;
         if (stamps_.empty())

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/ImageParts.h"
 #include "platform/QBColor.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
@@ -59,7 +60,8 @@ public:
           stride_(static_cast<std::ptrdiff_t>(image.bytesPerLine()) / 4), width_(image.width()),
           height_(image.height()), ink_(ink), changes_(changes), background_(background) {}
 
-    void set(int x, int y, QRgb rgb) {
+    // Inlined into the loops of the figures, which set a few thousand pixels a frame.
+    Q_ALWAYS_INLINE void set(int x, int y, QRgb rgb) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
             return;
         const std::ptrdiff_t at = y * stride_ + x;
@@ -604,9 +606,12 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
     // never the border unless the border itself is to be painted.
     const QRegion& region = event->region();
-    if (image_.devicePixelRatio() == 1.0 && region.rectCount() > 1) {
-        // Changes here and there: each part copied by itself. Through a clip of many parts,
-        // Qt would blend the image line by line, part by part, on several threads.
+    const bool parts = image_.devicePixelRatio() == 1.0 && region.rectCount() > 1;
+    if (parts && copyOpaqueImageParts(p, innerOrigin(), image_, region)) {
+        // Changes here and there, each part copied by itself.
+    } else if (parts) {
+        // Through a clip of many parts, Qt would blend the image line by line, part by part,
+        // on several threads: each part drawn by itself.
         const QRect inner(innerOrigin(), image_.size());
         for (const QRect& part : region) {
             const QRect piece = part & inner;

@@ -1,0 +1,56 @@
+#include "platform/ImageParts.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+
+#include <cstring>
+
+namespace {
+
+bool isOpaque32(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
+                          const QRegion& region) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || image.format() != QImage::Format_RGB32)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform& transform = painter.deviceTransform();
+    if (!isOpaque32(target->format()) || transform.type() > QTransform::TxTranslate ||
+        target->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0 ||
+        painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPointF shift(transform.dx(), transform.dy());
+    const QPoint offset = shift.toPoint();
+    if (QPointF(offset) != shift)
+        return false;
+
+    const QRect source(at, image.size());
+    const QRect bounds = target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const qsizetype sourceStride = image.bytesPerLine();
+    for (const QRect& part : region) {
+        const QRect inImage = part & source;
+        const QRect inTarget = inImage.translated(offset) & bounds;
+        if (inTarget.isEmpty())
+            continue;
+        const QPoint from = inTarget.topLeft() - offset - at;
+        const auto rowBytes = static_cast<std::size_t>(inTarget.width()) * 4;
+        for (int row = 0; row < inTarget.height(); ++row)
+            std::memcpy(targetBits + (inTarget.top() + row) * targetStride + inTarget.left() * 4,
+                        image.constBits() + (from.y() + row) * sourceStride + from.x() * 4,
+                        rowBytes);
+    }
+    return true;
+}
