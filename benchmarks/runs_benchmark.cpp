@@ -24,6 +24,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
 #include "platform/QtServices.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -340,6 +341,7 @@ void measureFrames(ScreenRegistry& screens, BenchServices& services) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    sendPaintsOverConnection(); // as the program does
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::install();

@@ -25,6 +25,7 @@ Start prepare(int& argc, char** argv) {
         return start;
     }
     chooseWindowSystem(commandLine.platformChosen);
+    sendPaintsOverConnection();
     start.scale = display_scale::apply(commandLine.scale, argc, argv);
     start.sound = !commandLine.mute;
     return start;

@@ -14,3 +14,8 @@ void chooseWindowSystem(bool platformChosen) {
     if (prefersXWayland(QProcessEnvironment::systemEnvironment(), platformChosen))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+void sendPaintsOverConnection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}

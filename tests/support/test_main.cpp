@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     // Widgets are real but need no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    sendPaintsOverConnection(); // as the program does, where the tests use X11
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     fonts::install();
