@@ -46,6 +46,12 @@
 
 namespace {
 
+// The environment the benchmark was started with, before it set up its own.
+QProcessEnvironment& plainEnvironment() {
+    static QProcessEnvironment environment;
+    return environment;
+}
+
 double threadMicroseconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -195,7 +201,7 @@ struct Measured {
 // The plain program's run, or nothing when it could not be run.
 std::optional<Measured> runPlain(const QString& program, const Run& run) {
     QProcess plain;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = plainEnvironment();
     environment.insert(QStringLiteral("PEER_SUNKEN"), QStringLiteral("1")); // our border
     if (run.paced)
         environment.insert(QStringLiteral("PEER_PACE"), QStringLiteral("1"));
@@ -341,7 +347,10 @@ void measureFrames(ScreenRegistry& screens, BenchServices& services) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    sendPaintsOverConnection(); // as the program does
+    // The plain program runs with the environment as given; this one sends its paints as the
+    // program does.
+    plainEnvironment() = QProcessEnvironment::systemEnvironment();
+    sendPaintsOverConnection();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::install();
