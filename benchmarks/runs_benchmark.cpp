@@ -347,10 +347,10 @@ void measureFrames(ScreenRegistry& screens, BenchServices& services) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    // The plain program runs with the environment as given; this one sends its paints as the
+    // The plain program runs with the environment as given; this one makes Qt's choices as the
     // program does.
     plainEnvironment() = QProcessEnvironment::systemEnvironment();
-    sendPaintsOverConnection();
+    chooseQtForFrameByFrameRuns();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::install();

@@ -25,7 +25,7 @@ Start prepare(int& argc, char** argv) {
         return start;
     }
     chooseWindowSystem(commandLine.platformChosen);
-    sendPaintsOverConnection();
+    chooseQtForFrameByFrameRuns();
     start.scale = display_scale::apply(commandLine.scale, argc, argv);
     start.sound = !commandLine.mute;
     return start;

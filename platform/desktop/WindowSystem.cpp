@@ -15,7 +15,8 @@ void chooseWindowSystem(bool platformChosen) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void sendPaintsOverConnection() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+void chooseQtForFrameByFrameRuns() {
+    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"})
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "1");
 }

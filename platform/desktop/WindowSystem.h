@@ -11,9 +11,12 @@ bool prefersXWayland(const QProcessEnvironment& environment, bool platformChosen
 // Sets QT_QPA_PLATFORM to the X11 platform when the above holds for this process.
 void chooseWindowSystem(bool platformChosen);
 
-// Has Qt's X11 platform send what the windows paint to the X server over the connection
-// rather than through shared memory, unless the user chose (with QT_XCB_NO_MITSHM). A run
-// repaints a little of its window at every display frame; through shared memory, each frame
-// would first wait for the X server to confirm it read the last one (a round trip, and two
-// threads woken). The changed parts are small enough to send.
-void sendPaintsOverConnection();
+// Two choices of Qt's made for a program whose runs show a step at every display frame, each
+// unless the user made it (by setting its variable):
+// - Qt's X11 platform sends what the windows paint to the X server over the connection
+//   rather than through shared memory (QT_XCB_NO_MITSHM). Through shared memory, each frame
+//   would first wait for the X server to confirm it read the last one: a round trip, and two
+//   threads woken. The changed parts of a frame are small enough to send.
+// - Qt's own event loop instead of GLib's (QT_NO_GLIB): the program uses nothing that needs
+//   GLib's, and Qt's does less at each wake.
+void chooseQtForFrameByFrameRuns();

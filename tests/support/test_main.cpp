@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // Widgets are real but need no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    sendPaintsOverConnection(); // as the program does, where the tests use X11
+    chooseQtForFrameByFrameRuns(); // as the program does
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     fonts::install();
