@@ -2,25 +2,27 @@
 // accessibility events (its filter, and the mirror's handling of the events that pass it) and
 // on showing its outline in the page's document, measured by the program itself and read at
 // every animation frame of a Monte Carlo run of 10000 points, which the page shows in 300
-// frames. Prints the time per frame: in all, and for the frames in which nothing was shown (the
-// run's steps) its mean, median, 99th percentile and largest; then the frames in which the page
-// was given an outline. The times are wall times: on a busy machine a frame may include time
-// the process was not running. Not a test.
+// frames. Prints per run the mean, median, 99th percentile and largest time over all frames,
+// and each frame in which the page was told of a change of the outline (the run's start and
+// its end): what of it went to describing the program's windows and to the page's script
+// (reading what it was told and changing the elements), and how long that text was; the rest
+// is the program's handling of events, comparing outlines and writing out the change. Then the
+// medians of those figures over the runs. The times are wall times: on a busy machine a frame
+// may include time the process was not running. Not a test.
 //
-//   cd tests/web && npm ci && node ../../benchmarks/web_mirror_cost.mjs
+//   cd tests/web && npm ci && node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given]
 //
 // Needs the built site (scripts/web --build-only). The site is served cross-origin isolated, so
 // that the browser's clock reads to a few microseconds rather than to a tenth of a millisecond.
 import { launchBrowser, serveSite } from '../tests/web/support.mjs';
 
-const site = await serveSite(undefined, {
-  'Cross-Origin-Opener-Policy': 'same-origin',
-  'Cross-Origin-Embedder-Policy': 'require-corp',
-});
-const browser = await launchBrowser();
-try {
+const runs = Number(process.argv[2] ?? 3);
+
+// The frames of one run: { cost, describing, shown, script, bytes } for each, all times in
+// milliseconds.
+async function framesOfARun(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-  await page.goto(site.url + '?mute=1');
+  await page.goto(url + '?mute=1');
   const region = (name) => page.getByRole('region', { name });
   const press = async (within, name) => within.getByRole('button', { name }).press('Enter');
   await region(/円環譚/).waitFor();
@@ -34,22 +36,27 @@ try {
   await press(experiment, '実験');
   await page.getByRole('dialog').getByRole('textbox').fill('10000');
 
-  // From the frame before OK to the frame the final values are announced in. Frames in which
-  // the page was given an outline (the run's start and its end) are told apart from the rest.
+  // From the frame before OK to the frame the final values are announced in.
   await page.evaluate(() => {
     window.mirrorFrames = [];
-    let shown = 0;
-    const render = enkantanMirror.render;
-    enkantanMirror.render = (json) => {
-      shown++;
-      render(json);
+    let frame = { shown: 0, script: 0, bytes: 0 };
+    const update = enkantanMirror.update;
+    enkantanMirror.update = (json) => {
+      const start = performance.now();
+      update(json);
+      frame.script += performance.now() - start;
+      frame.shown++;
+      frame.bytes += json.length;
     };
     let last = enkantanAccessibilityCost();
+    let lastDescribing = enkantanAccessibilityDescribing();
     const sample = () => {
       const now = enkantanAccessibilityCost();
-      window.mirrorFrames.push({ cost: now - last, shown });
+      const describing = enkantanAccessibilityDescribing();
+      window.mirrorFrames.push({ ...frame, cost: now - last, describing: describing - lastDescribing });
       last = now;
-      shown = 0;
+      lastDescribing = describing;
+      frame = { shown: 0, script: 0, bytes: 0 };
       if (!/π＝/.test(document.getElementById('announcements').textContent))
         requestAnimationFrame(sample);
     };
@@ -59,21 +66,56 @@ try {
   await page.getByRole('status').filter({ hasText: 'π＝' }).waitFor({ timeout: 60000 });
   await page.waitForTimeout(100);
   const frames = await page.evaluate(() => window.mirrorFrames);
-  const ms = (value) => value.toFixed(3) + ' ms';
-  const costs = frames.map((frame) => frame.cost);
-  const total = costs.reduce((a, b) => a + b, 0);
-  console.log(`Monte Carlo, 10000 points: ${frames.length} frames, accessibility ${ms(total)} ` +
-              `in all, ${ms(total / frames.length)} a frame`);
-  const steady = frames.filter((frame) => frame.shown === 0).map((frame) => frame.cost)
-    .sort((a, b) => a - b);
-  const at = (share) => steady[Math.min(steady.length - 1, Math.floor(steady.length * share))];
-  console.log(`${steady.length} frames without an outline shown: mean ` +
-              `${ms(steady.reduce((a, b) => a + b, 0) / steady.length)}, median ${ms(at(0.5))}, ` +
-              `99th percentile ${ms(at(0.99))}, largest ${ms(steady.at(-1))}`);
-  console.log('frames with an outline shown (the run\'s start and end): ' +
-              frames.map((frame, index) => ({ ...frame, index })).filter((frame) => frame.shown > 0)
-                .map((frame) => `#${frame.index} ${ms(frame.cost)}`).join(', '));
   await page.close();
+  return frames;
+}
+
+const ms = (value) => value.toFixed(3) + ' ms';
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
+
+function statistics(costs) {
+  const sorted = [...costs].sort((a, b) => a - b);
+  return {
+    mean: costs.reduce((a, b) => a + b, 0) / costs.length,
+    median: median(costs),
+    p99: sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.99))],
+    max: sorted.at(-1),
+  };
+}
+
+const described = ({ mean, median, p99, max }) =>
+  `mean ${ms(mean)}, median ${ms(median)}, 99th percentile ${ms(p99)}, largest ${ms(max)}`;
+
+const site = await serveSite(undefined, {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+});
+const browser = await launchBrowser();
+try {
+  const summaries = [];
+  for (let run = 1; run <= runs; run++) {
+    const frames = await framesOfARun(browser, site.url);
+    const all = statistics(frames.map((frame) => frame.cost));
+    const withOutline = frames.map((frame, index) => ({ ...frame, index }))
+      .filter((frame) => frame.shown > 0);
+    const rest = statistics(frames.filter((frame) => frame.shown === 0).map((f) => f.cost));
+    const largestShown = Math.max(...withOutline.map((frame) => frame.cost));
+    summaries.push({ ...all, restMax: rest.max, largestShown });
+    console.log(`run ${run}: Monte Carlo, 10000 points, ${frames.length} frames`);
+    console.log(`  all frames: ${described(all)}`);
+    console.log(`  frames without a new outline: ${described(rest)}`);
+    console.log(`  frames with a new outline: largest ${ms(largestShown)}; ` +
+                withOutline.map((frame) => `#${frame.index} ${ms(frame.cost)} (describing ` +
+                                           `${ms(frame.describing)}, page script ` +
+                                           `${ms(frame.script)}, ${frame.bytes} characters)`)
+                  .join(', '));
+  }
+  if (runs > 1) {
+    const of = (name) => ms(median(summaries.map((summary) => summary[name])));
+    console.log(`medians of ${runs} runs: all frames mean ${of('mean')}, 99th percentile ` +
+                `${of('p99')}, largest ${of('max')}; largest frame with a new outline ` +
+                `${of('largestShown')}, without ${of('restMax')}`);
+  }
 } finally {
   await browser.close();
   site.close();

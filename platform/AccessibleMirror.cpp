@@ -89,10 +89,11 @@ void AccessibleMirror::show() {
     QElapsedTimer timer;
     timer.start();
     accessible_outline::Outline outline = accessible_outline::describeShown();
+    describing_ += std::chrono::nanoseconds(timer.nsecsElapsed());
     // The page hears of the outline again only when it changed or there is news.
     if (outline != shown_ || !news_.isEmpty()) {
+        page_(shown_, outline, std::exchange(news_, {}));
         shown_ = std::move(outline);
-        page_(shown_, std::exchange(news_, {}));
     }
     showing_ += std::chrono::nanoseconds(timer.nsecsElapsed());
 }

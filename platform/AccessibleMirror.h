@@ -23,9 +23,11 @@ class QWidget;
 // be used there and then by the mouse: shown, enabled and not behind a modal dialog.
 class AccessibleMirror : public QObject {
 public:
-    // Shows the outline and announces the texts (often none).
+    // Shows the outline `now` where `before` was shown (at first an empty one), and announces
+    // the texts (often none).
     using Page =
-        std::function<void(const accessible_outline::Outline& outline, const QStringList& news)>;
+        std::function<void(const accessible_outline::Outline& before,
+                           const accessible_outline::Outline& now, const QStringList& news)>;
     explicit AccessibleMirror(Page page);
 
     void notify(QAccessibleEvent* event);
@@ -40,8 +42,9 @@ public:
     // its cancel, a letter A to Z for the button it underlines (a message box's はい(Y)).
     void sendKey(const QString& key, int qtKey);
 
-    // The time spent showing outlines so far.
+    // The time spent showing outlines so far, and of it the time spent describing the windows.
     std::chrono::nanoseconds showing() const { return showing_; }
+    std::chrono::nanoseconds describing() const { return describing_; }
 
 private:
     void show();
@@ -53,4 +56,5 @@ private:
     accessible_outline::Outline shown_; // as the page was last given it
     QStringList news_;
     std::chrono::nanoseconds showing_{0};
+    std::chrono::nanoseconds describing_{0};
 };

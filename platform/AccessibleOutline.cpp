@@ -41,22 +41,49 @@ Item itemOf(ItemKind kind, const QString& key, const QString& text, const QStrin
     return item;
 }
 
+// Where `object` stands in `window`, in the window's own coordinates: all that reading order
+// needs. Not the interface's rect(), which maps every control to the screen through the
+// platform: in a page that asks the browser for the pixel ratio each time, and costs more than
+// everything else in an outline together. An object that is not a widget stands where the
+// widget it is part of stands.
+QRect placeIn(const QWidget& window, QAccessibleInterface& object) {
+    for (QAccessibleInterface* part = &object; part; part = part->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(part->object());
+        if (!widget)
+            continue;
+        const QPoint origin = window.isAncestorOf(widget)
+                                  ? widget->mapTo(&window, QPoint(0, 0))
+                                  : window.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
+        return {origin, widget->size()};
+    }
+    return {};
+}
+
+// What the items of a window are collected with: the window, and the places of its widgets in
+// the order Tab goes.
+struct Collecting {
+    const QWidget& window;
+    std::map<const QObject*, int> tabs;
+};
+
 // The items of `node`'s children and of theirs, in the order of the tree.
-void collect(QAccessibleInterface& node, const std::map<const QObject*, int>& tabs,
-             std::vector<Placed>& placed) {
-    for (int i = 0; i < node.childCount(); ++i) {
+void collect(QAccessibleInterface& node, const Collecting& in, std::vector<Placed>& placed) {
+    // Counted once: a widget's interface counts its children anew each time it is asked.
+    const int children = node.childCount();
+    for (int i = 0; i < children; ++i) {
         QAccessibleInterface* child = node.child(i);
         if (!child || !child->isValid() || child->state().invisible)
             continue;
         const QString key = keyOf(*child);
-        const QRect rect = child->rect();
+        const QRect rect = placeIn(in.window, *child);
         const bool enabled = !child->state().disabled;
         switch (child->role()) {
         case QAccessible::Button: {
             Item button = itemOf(ItemKind::Button, key, child->text(QAccessible::Name));
             button.enabled = enabled;
-            const auto tab = tabs.find(child->object());
-            placed.push_back({button, rect, tab == tabs.end() ? int(tabs.size()) : tab->second});
+            const auto tab = in.tabs.find(child->object());
+            placed.push_back(
+                {button, rect, tab == in.tabs.end() ? int(in.tabs.size()) : tab->second});
             continue; // a button's parts are the button
         }
         case QAccessible::EditableText: {
@@ -86,7 +113,7 @@ void collect(QAccessibleInterface& node, const std::map<const QObject*, int>& ta
         default:
             break;
         }
-        collect(*child, tabs, placed);
+        collect(*child, in, placed);
     }
 }
 
@@ -177,7 +204,7 @@ std::optional<Window> describe(QAccessibleInterface& window) {
     const QWidget* modal = QApplication::activeModalWidget();
     described.blocked = modal && modal != widget;
     std::vector<Placed> placed;
-    collect(window, tabOrder(*widget), placed);
+    collect(window, {*widget, tabOrder(*widget)}, placed);
     described.items = inReadingOrder(std::move(placed));
     if (described.kind == WindowKind::Alert) {
         const QString question = window.text(QAccessible::Value);

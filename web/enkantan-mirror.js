@@ -1,9 +1,9 @@
 // The program's windows as part of the page's document, for screen readers and the keyboard.
 // Qt draws the program into one canvas, which tells the browser nothing of what is on it; the
-// program (platform/web/PageMirror.cpp) hands this script an outline of its shown windows
-// whenever it changes, and the texts to announce. The script keeps a visually hidden twin of
-// each window and control, and hands what the user does with them back to the program, which
-// carries it out from its own event loop.
+// program (platform/web/PageMirror.cpp) tells this script what changed in the outline of its
+// shown windows whenever something did, and the texts to announce. The script keeps a visually
+// hidden twin of each window and control, changing only those it is told of, and hands what the
+// user does with them back to the program, which carries it out from its own event loop.
 //
 // The keyboard: while it is in the mirror the document's focus follows the program's (a new
 // screen's first useful button, a dialog's field), and Tab moves along the twins in the order
@@ -22,7 +22,9 @@
   let placing = false; // this script is moving the document's focus
 
   const idOf = (key) => "mirror-" + key;
-  const byKey = (key) => (key ? document.getElementById(idOf(key)) : null);
+  // The twins made while taking in a change, before they are put into the document.
+  const made = new Map();
+  const byKey = (key) => (key ? made.get(key) ?? document.getElementById(idOf(key)) : null);
   const windowRoles = { screen: "region", dialog: "dialog", alert: "alertdialog" };
 
   function setAttribute(element, name, value) {
@@ -38,30 +40,47 @@
   }
 
   // The element of a window or an item: the one already made for its key when it is of the
-  // same kind, so that it keeps the focus across outlines.
+  // same kind, so that it keeps the focus across outlines; else a new one in its place.
   function elementFor(key, kind, make) {
-    let element = byKey(key);
-    if (!element || element.dataset.kind !== kind) {
-      if (element)
-        element.remove();
-      element = make();
-      element.id = idOf(key);
-      element.dataset.kind = kind;
-      element.dataset.key = key;
+    const element = byKey(key);
+    if (element && element.dataset.kind === kind) {
+      element.hidden = false; // back before it was removed (see removeUnless)
+      return element;
     }
-    return element;
+    const fresh = make();
+    fresh.id = idOf(key);
+    fresh.dataset.kind = kind;
+    fresh.dataset.key = key;
+    if (element)
+      element.replaceWith(fresh);
+    made.set(key, fresh);
+    return fresh;
+  }
+
+  // Removes the children of `parent` that `kept` turns down. One that holds the document's
+  // focus is hidden instead, and removed by a later call once the browser has taken the focus
+  // from it in its own next update of the page: removing it would make the browser move the
+  // focus and restyle the page there and then, which costs more than the rest of a change.
+  function removeUnless(parent, kept) {
+    for (const child of Array.from(parent.children)) {
+      if (kept(child))
+        continue;
+      if (child.contains(document.activeElement))
+        child.hidden = true;
+      else
+        child.remove();
+    }
   }
 
   // Puts `elements` into `parent` in their order, moving only what is out of place (a moved
   // element loses the focus), and removes the rest.
   function place(parent, elements) {
     const wanted = new Set(elements);
-    for (const child of Array.from(parent.children)) {
-      if (!wanted.has(child))
-        child.remove();
-    }
+    removeUnless(parent, (child) => wanted.has(child));
     let cursor = parent.firstElementChild;
     for (const element of elements) {
+      while (cursor && !wanted.has(cursor))
+        cursor = cursor.nextElementSibling; // hidden on its way out
       if (element === cursor)
         cursor = cursor.nextElementSibling;
       else
@@ -123,17 +142,20 @@
     return element;
   }
 
-  function windowElement(shown) {
+  // Changes a window's element, and those of the items it is told of, and gives what its items
+  // are to be in order, if that changed: the items are put there once every window has changed,
+  // as one may have come from another window.
+  function changeWindow(shown) {
     const element = elementFor(shown.key, shown.kind, () => {
-      const made = document.createElement(shown.kind === "screen" ? "section" : "div");
-      made.setAttribute("role", windowRoles[shown.kind]);
+      const twin = document.createElement(shown.kind === "screen" ? "section" : "div");
+      twin.setAttribute("role", windowRoles[shown.kind]);
       if (shown.kind !== "screen")
-        made.setAttribute("aria-modal", "true");
+        twin.setAttribute("aria-modal", "true");
       const title = document.createElement("h2");
       title.id = idOf(shown.key + "-title");
-      made.setAttribute("aria-labelledby", title.id);
-      made.append(title, document.createElement("div"));
-      return made;
+      twin.setAttribute("aria-labelledby", title.id);
+      twin.append(title, document.createElement("div"));
+      return twin;
     });
     const [title, body] = element.children;
     setText(title, shown.title);
@@ -142,8 +164,8 @@
     // whose accessibility tree does not yet leave out what is inert.
     element.inert = shown.blocked;
     setAttribute(element, "aria-hidden", shown.blocked ? "true" : null);
-    place(body, shown.items.map(itemElement));
-    return element;
+    shown.items.forEach(itemElement);
+    return shown.order && { body, items: shown.order.map(byKey) };
   }
 
   function announce(news) {
@@ -173,11 +195,18 @@
     placing = false;
   }
 
-  function render(json) {
-    const outline = JSON.parse(json);
-    place(windowsArea, outline.windows.map(windowElement));
-    followFocus(outline.focus);
-    announce(outline.news);
+  // Takes in what changed in the program's outline.
+  function update(json) {
+    const changes = JSON.parse(json);
+    const orders = changes.changed.map(changeWindow);
+    for (const order of orders) {
+      if (order)
+        place(order.body, order.items);
+    }
+    place(windowsArea, changes.windows.map(byKey));
+    made.clear();
+    followFocus(changes.focus);
+    announce(changes.news);
   }
 
   // The program's handlers take a control's key as a number.
@@ -246,7 +275,7 @@
     attach: (handlers) => {
       program = handlers;
     },
-    render: render,
+    update: update,
     fieldText: (key) => byKey(String(key))?.value ?? "",
   };
 })();

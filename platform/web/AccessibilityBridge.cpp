@@ -30,11 +30,20 @@ void timedUpdate(QAccessibleEvent* event) {
     handlingMilliseconds += emscripten_get_now() - start;
 }
 
+double milliseconds(std::chrono::nanoseconds time) {
+    return double(time.count()) / 1e6;
+}
+
 } // namespace
 
-// A plain export, not an embind function, so that it answers with a number during a run too.
+// Plain exports, not embind functions, so that they answer with a number during a run too.
+// In all, and of that the describing of the windows for the mirror.
 extern "C" EMSCRIPTEN_KEEPALIVE double enkantan_accessibility_cost() {
-    return handlingMilliseconds + double(mirror().showing().count()) / 1e6;
+    return handlingMilliseconds + milliseconds(mirror().showing());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double enkantan_accessibility_describing() {
+    return milliseconds(mirror().describing());
 }
 
 void start() {
@@ -50,9 +59,11 @@ void start() {
                 platform->setActive(true);
         page_mirror::connect(mirror());
         // For measuring (benchmarks/web_mirror_cost.mjs).
-        emscripten::val::global("window").set(
-            "enkantanAccessibilityCost",
-            emscripten::val::module_property("_enkantan_accessibility_cost"));
+        emscripten::val window = emscripten::val::global("window");
+        window.set("enkantanAccessibilityCost",
+                   emscripten::val::module_property("_enkantan_accessibility_cost"));
+        window.set("enkantanAccessibilityDescribing",
+                   emscripten::val::module_property("_enkantan_accessibility_describing"));
         return true;
     }();
     (void)started;

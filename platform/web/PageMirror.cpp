@@ -1,6 +1,7 @@
 #include "platform/web/PageMirror.h"
 
 #include "platform/AccessibleMirror.h"
+#include "platform/OutlineChanges.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,16 +54,20 @@ QJsonObject toJson(const Item& item) {
             {QStringLiteral("enabled"), item.enabled}};
 }
 
-QJsonObject toJson(const Window& window) {
+QJsonObject toJson(const WindowChanges& changes) {
+    const Window& window = changes.window;
     QJsonArray items;
     for (const Item& item : window.items)
         items.append(toJson(item));
-    return {{QStringLiteral("kind"), kindName(window.kind)},
-            {QStringLiteral("key"), window.key},
-            {QStringLiteral("title"), window.title},
-            {QStringLiteral("describedBy"), window.describedBy},
-            {QStringLiteral("blocked"), window.blocked},
-            {QStringLiteral("items"), items}};
+    QJsonObject json{{QStringLiteral("kind"), kindName(window.kind)},
+                     {QStringLiteral("key"), window.key},
+                     {QStringLiteral("title"), window.title},
+                     {QStringLiteral("describedBy"), window.describedBy},
+                     {QStringLiteral("blocked"), window.blocked},
+                     {QStringLiteral("items"), items}};
+    if (changes.order)
+        json.insert(QStringLiteral("order"), QJsonArray::fromStringList(*changes.order));
+    return json;
 }
 
 emscripten::val script() {
@@ -127,17 +132,20 @@ void connect(AccessibleMirror& mirror) {
     page.call<void>("attach", program);
 }
 
-void show(const Outline& outline, const QStringList& news) {
+void show(const Outline& before, const Outline& now, const QStringList& news) {
     emscripten::val page = script();
     if (page.isUndefined())
         return;
-    QJsonArray windows;
-    for (const Window& window : outline.windows)
-        windows.append(toJson(window));
-    const QJsonObject shown{{QStringLiteral("windows"), windows},
-                            {QStringLiteral("focus"), outline.focus},
-                            {QStringLiteral("news"), QJsonArray::fromStringList(news)}};
-    page.call<void>("render", QJsonDocument(shown).toJson(QJsonDocument::Compact).toStdString());
+    const OutlineChanges changes = changesBetween(before, now);
+    QJsonArray changed;
+    for (const WindowChanges& window : changes.changed)
+        changed.append(toJson(window));
+    const QJsonObject shown{
+        {QStringLiteral("windows"), QJsonArray::fromStringList(changes.windows)},
+        {QStringLiteral("changed"), changed},
+        {QStringLiteral("focus"), changes.focus},
+        {QStringLiteral("news"), QJsonArray::fromStringList(news)}};
+    page.call<void>("update", QJsonDocument(shown).toJson(QJsonDocument::Compact).toStdString());
 }
 
 } // namespace page_mirror

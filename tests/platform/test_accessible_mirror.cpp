@@ -70,9 +70,13 @@ protected:
 
     int pump = 0;
     std::vector<Shown> shown;
-    AccessibleMirror mirror{[this](const Outline& outline, const QStringList& news) {
-        shown.push_back({outline, news, pump});
-    }};
+    Outline given; // the page's outline: at first none
+    AccessibleMirror mirror{
+        [this](const Outline& before, const Outline& outline, const QStringList& news) {
+            EXPECT_EQ(before, given) << "the page is told what it shows";
+            given = outline;
+            shown.push_back({outline, news, pump});
+        }};
     FakeServices services;
     ScreenRegistry screens{services};
 };
