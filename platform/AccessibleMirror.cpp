@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -77,11 +76,17 @@ void AccessibleMirror::notify(QAccessibleEvent* event) {
     const QString news = newsOf(*event);
     if (!news.isEmpty() && (news_.isEmpty() || news_.last() != news))
         news_ << news;
-    // Once everything that changes together has changed: when control returns to the event loop.
+    // Once everything that changes together has changed: when control returns to the event
+    // loop, after what else it has been handed by then (a surface announces what it printed
+    // that way), so that one outline shows it all.
     if (!showPending_) {
         showPending_ = true;
-        QTimer::singleShot(0, this, &AccessibleMirror::show);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
+}
+
+void AccessibleMirror::customEvent(QEvent*) {
+    show();
 }
 
 void AccessibleMirror::show() {

@@ -46,6 +46,9 @@ public:
     std::chrono::nanoseconds showing() const { return showing_; }
     std::chrono::nanoseconds describing() const { return describing_; }
 
+protected:
+    void customEvent(QEvent* event) override; // the show that notify() posted
+
 private:
     void show();
     // Runs `action` on the control `key` names later, if it is still there and can be used.

@@ -72,11 +72,14 @@ void collect(QAccessibleInterface& node, const Collecting& in, std::vector<Place
     const int children = node.childCount();
     for (int i = 0; i < children; ++i) {
         QAccessibleInterface* child = node.child(i);
-        if (!child || !child->isValid() || child->state().invisible)
+        if (!child || !child->isValid())
+            continue;
+        const QAccessible::State state = child->state();
+        if (state.invisible)
             continue;
         const QString key = keyOf(*child);
         const QRect rect = placeIn(in.window, *child);
-        const bool enabled = !child->state().disabled;
+        const bool enabled = !state.disabled;
         switch (child->role()) {
         case QAccessible::Button: {
             Item button = itemOf(ItemKind::Button, key, child->text(QAccessible::Name));

@@ -10,7 +10,8 @@ class QAccessibleInterface;
 // What a screen reader is shown of the program's windows, read from their accessible
 // interfaces (the ones the desktop hands to the accessibility bus) as plain data: each shown
 // window with its controls and texts in one list, in the order a reader goes through them.
-// A page without an accessibility bridge of its own rebuilds its accessible tree from this.
+// A page without an accessibility bridge of its own builds its accessible tree from this, and
+// keeps it in step with what changes in it (OutlineChanges.h).
 namespace accessible_outline {
 
 enum class ItemKind {

@@ -45,13 +45,20 @@ QString kindName(WindowKind kind) {
     return {};
 }
 
+// Only the fields the script uses for the item's kind: each costs time to write out and to
+// read back, in the frame that shows the change.
 QJsonObject toJson(const Item& item) {
-    return {{QStringLiteral("kind"), kindName(item.kind)},
-            {QStringLiteral("key"), item.key},
-            {QStringLiteral("text"), item.text},
-            {QStringLiteral("name"), item.name},
-            {QStringLiteral("labelledBy"), item.labelledBy},
-            {QStringLiteral("enabled"), item.enabled}};
+    QJsonObject json{{QStringLiteral("kind"), kindName(item.kind)},
+                     {QStringLiteral("key"), item.key}};
+    if (item.kind != ItemKind::Picture)
+        json.insert(QStringLiteral("text"), item.text);
+    if (item.kind == ItemKind::Picture || item.kind == ItemKind::Field)
+        json.insert(QStringLiteral("name"), item.name);
+    if (item.kind == ItemKind::Field)
+        json.insert(QStringLiteral("labelledBy"), item.labelledBy);
+    if (item.kind == ItemKind::Button || item.kind == ItemKind::Field)
+        json.insert(QStringLiteral("enabled"), item.enabled);
+    return json;
 }
 
 QJsonObject toJson(const WindowChanges& changes) {

@@ -130,12 +130,11 @@ TEST_F(MirrorTest, ARunIsShownAsItStartsAndEndsAndOnlyItsFinalValuesAreAnnounced
     QApplication::processEvents();
 
     ASSERT_GT(pumps, 100);
-    // The run's start is seen in its first pumps: the buttons at the first, the drawing that
-    // its first step clears at the next. After that nothing, whatever the counts do, until it
-    // has ended.
-    for (const Shown& s : shown)
-        EXPECT_TRUE(s.pump <= 2) << "shown at pump " << s.pump;
-    ASSERT_FALSE(shown.empty());
+    // The run's start is shown once, at its first pump: the buttons, and the drawing that its
+    // first step clears with them. After that nothing, whatever the counts do, until it has
+    // ended.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.front().pump, 1);
     EXPECT_EQ(shown.back().pump, 0);
     const QStringList final = shown.back().news;
     const QString count = experiment.findChild<Label*>(QStringLiteral("trialsLabel"))->caption();
