@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -179,12 +180,12 @@ void click(QWidget& screen, const char* name) {
     button->click();
 }
 
-// Lets the window system show what is pending.
+// Lets the window system show what is pending, asleep between events: a loop that polls
+// would be counted as the program's processor time.
 void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double median(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {

@@ -1,9 +1,12 @@
 #include "platform/CharacterLayouts.h"
 
+#include "platform/ImageParts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +53,7 @@ const CharacterLayouts::Character& CharacterLayouts::character(QChar c) {
     if (known != characters_.end())
         return known->second;
     Character made;
+    made.key = c.unicode();
     made.layout = std::make_unique<QTextLayout>(QString(c), font_);
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces); // a blank is as wide alone
@@ -88,8 +92,58 @@ bool CharacterLayouts::layOut(QStringView text, Line& line) {
     return true;
 }
 
+bool CharacterLayouts::reaches(const Character& character, QPointF at, const QRegion& area) {
+    const QRectF ink =
+        character.ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
+    return area.intersects(ink.toAlignedRect());
+}
+
+bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& line,
+                                 const QRegion& area, const QColor& background) const {
+    QPoint offset;
+    const QImage* target = oneToOneTarget(painter, offset);
+    const QBrush& pen = painter.pen().brush();
+    if (!target || pen.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        background.alpha() != 255)
+        return false;
+    // Each character whose ink may reach into the area, as Qt would draw them; the pictures
+    // may stand side by side only where no two characters' ink meets.
+    copies_.clear();
+    int inkedUpTo = std::numeric_limits<int>::min();
+    for (const Line::Placed& placed : line.characters) {
+        const Character& character = *placed.character;
+        const QPointF at(origin.x() + placed.x, origin.y());
+        if (!reaches(character, at, area))
+            continue;
+        if (!character.glyphs)
+            return false;
+        if (character.glyphs->glyphIndexes().isEmpty())
+            continue;
+        const QPointF device = at + QPointF(offset);
+        const QPoint whole(static_cast<int>(std::floor(device.x())),
+                           static_cast<int>(std::floor(device.y())));
+        const GlyphCells::Cell* cell =
+            cells_.cell(character.key, *character.glyphs, device - QPointF(whole),
+                        pen.color().rgb(), background.rgb(), target->format());
+        if (!cell)
+            return false;
+        if (cell->ink.isNull())
+            continue;
+        const QPoint inkAt = whole + cell->offset - offset; // in the painter's coordinates
+        if (inkAt.x() <= inkedUpTo)
+            return false;
+        inkedUpTo = inkAt.x() + cell->ink.width() - 1;
+        copies_.emplace_back(cell, inkAt);
+    }
+    for (const auto& [cell, at] : copies_)
+        copyOpaqueImageParts(painter, at, cell->ink, area);
+    return true;
+}
+
 void CharacterLayouts::draw(QPainter& painter, QPointF origin, const Line& line,
-                            const QRegion& area) const {
+                            const QRegion& area, const QColor& background) const {
+    if (background.isValid() && copyCells(painter, origin, line, area, background))
+        return;
     // The glyphs of neighbouring characters in one face go to the painter together, where
     // device pixels are logical ones: scaled, Qt places glyphs drawn so otherwise than a
     // layout's.
@@ -110,9 +164,7 @@ void CharacterLayouts::draw(QPainter& painter, QPointF origin, const Line& line,
     for (const Line::Placed& placed : line.characters) {
         const Character& character = *placed.character;
         const QPointF at(origin.x() + placed.x, origin.y());
-        const QRectF ink =
-            character.ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
-        if (!area.intersects(ink.toAlignedRect()))
+        if (!reaches(character, at, area))
             continue;
         if (!asGlyphs || !character.glyphs) {
             drawRun();

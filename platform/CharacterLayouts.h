@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/GlyphCells.h"
+
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
 #include <QRectF>
@@ -42,8 +45,11 @@ public:
     // The line, or false when it must go through Qt's layout as a whole.
     bool layOut(QStringView text, Line& line);
     // Draws a line laid out here with its top-left at `origin`, leaving out the characters
-    // whose ink reaches nowhere into `area` (where nothing is painted anyway).
-    void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area) const;
+    // whose ink reaches nowhere into `area` (where nothing is painted anyway). `background`,
+    // when valid, is the opaque colour `area` is filled with: the characters are then copied
+    // from pictures of each on it (see GlyphCells) where that sets the pixels Qt would.
+    void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
+              const QColor& background = {}) const;
     // The height of a line.
     double height() const { return height_; }
 
@@ -52,6 +58,7 @@ public:
         // The glyphs the layout draws, when it draws them in one run: drawn as glyphs, with
         // the neighbouring characters', without the layout's work at every draw.
         std::optional<QGlyphRun> glyphs;
+        char16_t key = 0; // the character
         double advance = 0;
         QRectF ink;         // from the line's top-left
         bool alone = false; // laid out alone exactly as within a line
@@ -59,6 +66,12 @@ public:
 
 private:
     const Character& character(QChar c);
+    // The characters as pictures on `background`; false, with nothing drawn, where that
+    // would not set the same pixels as Qt.
+    bool copyCells(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
+                   const QColor& background) const;
+    // Whether a character's ink may reach into `area` when its line starts at `origin`.
+    static bool reaches(const Character& character, QPointF at, const QRegion& area);
 
     QFont font_;
     double ascent_;
@@ -67,4 +80,7 @@ private:
     // The glyphs of a run being gathered for drawing, kept to spare allocations.
     mutable QList<quint32> glyphIndexes_;
     mutable QList<QPointF> glyphPositions_;
+    mutable GlyphCells cells_;
+    // The pictures to copy, gathered before any is copied; kept to spare allocations.
+    mutable std::vector<std::pair<const GlyphCells::Cell*, QPoint>> copies_;
 };

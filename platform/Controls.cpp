@@ -218,7 +218,11 @@ void Label::paintEvent(QPaintEvent* event) {
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        characters_->draw(painter, *origin, line_, event->region());
+        // The area was filled with the background before this paint.
+        const QBrush& fill = palette().brush(backgroundRole());
+        const bool filled = autoFillBackground() && fill.style() == Qt::SolidPattern;
+        characters_->draw(painter, *origin, line_, event->region(),
+                          filled ? fill.color() : QColor());
     } else {
         QLabel::paintEvent(event);
     }

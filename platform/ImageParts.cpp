@@ -15,24 +15,31 @@ bool isOpaque32(QImage::Format format) {
 
 } // namespace
 
-bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
-                          const QRegion& region) {
+QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
     QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || image.format() != QImage::Format_RGB32)
-        return false;
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
     QPaintDevice* device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image)
-        return false;
+        return nullptr;
     auto* target = static_cast<QImage*>(device);
     const QTransform& transform = painter.deviceTransform();
     if (!isOpaque32(target->format()) || transform.type() > QTransform::TxTranslate ||
-        target->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0 ||
-        painter.opacity() != 1.0 ||
+        target->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
+        return nullptr;
     const QPointF shift(transform.dx(), transform.dy());
-    const QPoint offset = shift.toPoint();
-    if (QPointF(offset) != shift)
+    offset = shift.toPoint();
+    return QPointF(offset) == shift ? target : nullptr;
+}
+
+bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
+                          const QRegion& region) {
+    if (!isOpaque32(image.format()) || image.devicePixelRatio() != 1.0)
+        return false;
+    QPoint offset;
+    QImage* target = oneToOneTarget(painter, offset);
+    if (!target)
         return false;
 
     const QRect source(at, image.size());

@@ -19,6 +19,15 @@
 
 namespace {
 
+// std::floor is a library call on the processors Debian builds for; this is the same for every
+// coordinate a surface can have, at a fraction of the cost.
+inline double quickFloor(double v) {
+    if (!(std::abs(v) < 1e15))
+        return std::floor(v);
+    const auto whole = static_cast<double>(static_cast<long long>(v));
+    return whole > v ? whole - 1 : whole;
+}
+
 // Images are measured at 96 DPI whatever the screen: the layouts are designed in pixels of
 // 15 twips, and high-DPI displays get more device pixels per logical pixel instead.
 constexpr int dotsPerMeterAt96Dpi = 3780;
@@ -315,15 +324,7 @@ QPointF PictureSurface::toPixels(QPointF user) const {
 }
 
 QPointF PictureSurface::snapped(QPointF pixels) {
-    // std::floor is a library call on the processors Debian builds for; this is the same for
-    // every coordinate a surface can have, at a fraction of the cost.
-    const auto floor = [](double v) {
-        if (!(std::abs(v) < 1e15))
-            return std::floor(v);
-        const auto whole = static_cast<double>(static_cast<long long>(v));
-        return whole > v ? whole - 1 : whole;
-    };
-    return {floor(pixels.x()), floor(pixels.y())};
+    return {quickFloor(pixels.x()), quickFloor(pixels.y())};
 }
 
 int PictureSurface::dotSide() const {
@@ -596,6 +597,15 @@ QColor PictureSurface::pixelAt(QPointF point) const {
     if (!image_.valid(device))
         return backColor_;
     return image_.pixelColor(device);
+}
+
+bool PictureSurface::clearOfPixelEdges(QPointF point, double reach) const {
+    const QPointF at = toPixels(point) * image_.devicePixelRatio();
+    const auto clear = [reach](double v) {
+        const double within = v - quickFloor(v);
+        return within >= reach && within <= 1.0 - reach;
+    };
+    return clear(at.x()) && clear(at.y());
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {

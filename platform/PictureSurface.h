@@ -105,6 +105,11 @@ public:
     // The drawing as it stands (device pixels; its ratio is the screen's).
     QImage image() const;
     QColor pixelAt(QPointF point) const;
+    // Whether a point is at least `reach` device pixels from the edges of the pixel it falls
+    // in, along both axes: every point within `reach` of it falls in the same pixel. A figure
+    // that finds its points by a cheaper sum than their formula, to within less than `reach`,
+    // may use the cheaper point where this holds.
+    bool clearOfPixelEdges(QPointF point, double reach) const;
     // Where the inner area begins, in the widget's logical pixels.
     QPoint innerOrigin() const { return {borderWidth_, borderWidth_}; }
     QSize innerSize() const;

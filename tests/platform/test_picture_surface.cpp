@@ -114,6 +114,25 @@ TEST_F(SurfaceTest, UserScaleMapsUnitsToPixels) {
     EXPECT_EQ(image.pixelColor(static_cast<int>((pixel + 2) * ratio), at), QColor(Qt::white));
 }
 
+TEST_F(SurfaceTest, APointIsClearOfPixelEdgesOnlyFarEnoughInsideItsPixel) {
+    surface->setScale(15, 15); // a unit is a logical pixel
+    const double ratio = surface->image().devicePixelRatio();
+    struct Case {
+        QPointF device; // where the point falls, in device pixels
+        double reach;
+        bool clear;
+    };
+    const Case cases[] = {
+        {{10.5, 20.5}, 0.25, true},       {{10.0, 20.5}, 1e-6, false},
+        {{10.5, 21.0}, 1e-6, false},      {{10.1, 20.5}, 0.25, false},
+        {{10.5, 20.9}, 0.25, false},      {{10.26, 20.74}, 0.25, true},
+        {{10.5, 21 - 1e-9}, 1e-6, false}, {{10 + 1e-9, 20.5}, 1e-6, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(surface->clearOfPixelEdges(c.device / ratio, c.reach), c.clear)
+            << c.device.x() << ", " << c.device.y() << " within " << c.reach;
+}
+
 TEST_F(SurfaceTest, SurfaceThatKeepsNothingIsBlankWhenShownAgain) {
     surface->printLine(QStringLiteral("消える文字"));
     surface->setAutoRedraw(false);
