@@ -137,6 +137,7 @@ bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& 
     }
     for (const auto& [cell, at] : copies_)
         copyOpaqueImageParts(painter, at, cell->ink, area);
+    copied_ += copies_.size();
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
               const QColor& background = {}) const;
     // The height of a line.
     double height() const { return height_; }
+    // How many characters have been copied from pictures so far (see draw).
+    std::size_t charactersCopied() const { return copied_; }
 
     struct Character {
         std::unique_ptr<QTextLayout> layout;
@@ -83,4 +85,5 @@ private:
     mutable GlyphCells cells_;
     // The pictures to copy, gathered before any is copied; kept to spare allocations.
     mutable std::vector<std::pair<const GlyphCells::Cell*, QPoint>> copies_;
+    mutable std::size_t copied_ = 0;
 };

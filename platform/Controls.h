@@ -50,6 +50,8 @@ public:
     bool hasBorder() const { return border_; }
     // Whether the text as it stands is drawn character by character (else QLabel draws it).
     bool drawnByCharacter() { return lineOrigin().has_value(); }
+    // How many characters it has drawn as copies of pictures of them (see CharacterLayouts).
+    std::size_t charactersCopied() { return characters().charactersCopied(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

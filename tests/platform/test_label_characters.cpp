@@ -140,6 +140,7 @@ TEST_F(LabelCharacters, DrawsEveryPixelAsQLabelDoes) {
     for (const QString& text : randomCaptions(40))
         texts.push_back(text);
     int fromGlyphs = 0;
+    std::size_t copied = 0;
     for (const Face& face : faces) {
         for (const bool centred : {false, true}) {
             for (const double width : {7500.0, 7515.0, 7530.0, 7545.0}) {
@@ -156,12 +157,15 @@ TEST_F(LabelCharacters, DrawsEveryPixelAsQLabelDoes) {
                     if (HasFatalFailure())
                         return;
                 }
+                copied += label.charactersCopied();
             }
         }
     }
     // The comparison says nothing unless the characters were drawn so: all but the texts too
-    // wide for the label.
+    // wide for the label; and at one-to-one pixels, where their ink does not meet, copied
+    // from pictures of the characters (thousands of them over these texts).
     EXPECT_GT(fromGlyphs, static_cast<int>(texts.size()) * 40);
+    EXPECT_GT(copied, texts.size() * 100);
 }
 
 // A repaint of part of a label draws only the characters that reach into it; what it paints
