@@ -45,7 +45,11 @@ bool SdlAudio::ensureOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mixer fills 2048 frames (46 ms) at a time: a cue starts at most that late, which no
+    // one hears against a click, and the mixing thread wakes half as often as with 1024, so it
+    // takes less from a run being drawn and leaves more slack before a busy old laptop
+    // crackles.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
