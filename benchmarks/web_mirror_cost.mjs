@@ -7,16 +7,91 @@
 // its end): what of it went to describing the program's windows and to the page's script
 // (reading what it was told and changing the elements), and how long that text was; the rest
 // is the program's handling of events, comparing outlines and writing out the change. Then the
-// medians of those figures over the runs. The times are wall times: on a busy machine a frame
-// may include time the process was not running. Not a test.
+// medians of those figures over the runs. Not a test.
 //
-//   cd tests/web && npm ci && node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given]
+//   cd tests/web && npm ci
+//   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin]
+//
+// The times are wall times. Unpinned, a frame may include whole scheduler ticks (4 ms on a
+// kernel of 250 Hz) in which the page's main thread waited while the browser's other threads
+// (its GPU process drawing the canvas, the compositor) ran on the processor it was on. --pin
+// (Linux, taskset, two processors or more) gives the main threads of the browser's renderers a
+// processor of their own once the page is ready for the run, and every other thread of the
+// browser and of this script the rest, so that a frame's time is the program's own work; the
+// output says which of the two was measured. Other programs on the machine are not moved.
 //
 // Needs the built site (scripts/web --build-only). The site is served cross-origin isolated, so
 // that the browser's clock reads to a few microseconds rather than to a tenth of a millisecond.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
 import { launchBrowser, serveSite } from '../tests/web/support.mjs';
 
-const runs = Number(process.argv[2] ?? 3);
+const args = process.argv.slice(2);
+const pin = args.includes('--pin');
+const runs = Number(args.find((arg) => !arg.startsWith('--')) ?? 3);
+
+// The processors this script may run on, from taskset's list ("0-3,6").
+function processors() {
+  const list = execFileSync('taskset', ['-c', '-p', String(process.pid)], { encoding: 'utf8' })
+    .split(':').at(-1).trim();
+  return list.split(',').flatMap((range) => {
+    const [first, last = first] = range.split('-').map(Number);
+    return Array.from({ length: last - first + 1 }, (_, i) => first + i);
+  });
+}
+
+// The processes started by this one, and by those, and so on: the browser's.
+function descendants(pid) {
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry))
+      continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // gone meanwhile
+    }
+    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+  }
+  const found = [];
+  for (let next = [pid]; next.length > 0;) {
+    next = next.flatMap((p) => children.get(p) ?? []);
+    found.push(...next);
+  }
+  return found;
+}
+
+// The main threads of the browser's renderers (a main thread's id is its process's) on the
+// last processor; all other threads of the browser and of this script on the others.
+function pinBrowser(cpus) {
+  const own = String(cpus.at(-1));
+  const rest = cpus.slice(0, -1).join(',');
+  const taskset = (...options) => execFileSync('taskset', options, { stdio: 'ignore' });
+  const browser = descendants(process.pid);
+  for (const pid of [process.pid, ...browser])
+    taskset('-a', '-c', '-p', rest, String(pid));
+  for (const pid of browser) {
+    let command = '';
+    try {
+      command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch {
+      continue;
+    }
+    if (command.includes('--type=renderer'))
+      taskset('-c', '-p', own, String(pid));
+  }
+  return { own, rest };
+}
+
+let pinnedTo = null; // what --pin gave, once it has
+let cpus = [];
+if (pin) {
+  cpus = processors();
+  if (cpus.length < 2)
+    throw new Error('--pin needs two processors or more');
+}
 
 // The frames of one run: { cost, describing, shown, script, bytes } for each, all times in
 // milliseconds.
@@ -35,6 +110,8 @@ async function framesOfARun(browser, url) {
   await page.getByRole('status').filter({ hasText: 'モンテカルロ法' }).waitFor();
   await press(experiment, '実験');
   await page.getByRole('dialog').getByRole('textbox').fill('10000');
+  if (pin)
+    pinnedTo = pinBrowser(cpus); // this page's renderer is there by now
 
   // From the frame before OK to the frame the final values are announced in.
   await page.evaluate(() => {
@@ -110,6 +187,10 @@ try {
                                            `${ms(frame.script)}, ${frame.bytes} characters)`)
                   .join(', '));
   }
+  console.log(pinnedTo
+    ? `pinned: the renderers' main threads on processor ${pinnedTo.own}, the browser's other ` +
+      `threads and this script on ${pinnedTo.rest}`
+    : 'not pinned: a frame may include time given to the browser\'s other threads (see --pin)');
   if (runs > 1) {
     const of = (name) => ms(median(summaries.map((summary) => summary[name])));
     console.log(`medians of ${runs} runs: all frames mean ${of('mean')}, 99th percentile ` +
