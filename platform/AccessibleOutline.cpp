@@ -106,11 +106,12 @@ void collect(QAccessibleInterface& node, const Collecting& in, std::vector<Place
             if (const QString words = child->text(QAccessible::Description); !words.isEmpty())
                 placed.push_back(
                     {itemOf(ItemKind::Picture, key + QStringLiteral("-picture"), {}, words), rect});
+            // There while it shows nothing too: a result that is cleared when a run starts and
+            // shown when it ends changes only its text, not the items around it.
             QAccessibleTextInterface* printed = child->textInterface();
             const QString text = printed ? printed->text(0, printed->characterCount())
                                          : child->text(QAccessible::Name);
-            if (!text.isEmpty())
-                placed.push_back({itemOf(ItemKind::Text, key, text), rect});
+            placed.push_back({itemOf(ItemKind::Text, key, text), rect});
             break;
         }
         default:

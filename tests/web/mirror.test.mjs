@@ -66,6 +66,23 @@ test('changes reach only the elements they name, and end as the whole outline wo
   assert.deepEqual(await kept(), ['1', '10', '11', '13']);
   assert.equal(await focused(), '11', 'the focus stays where it was');
 
+  // A text is a paragraph to each line that says something, whatever it had before; emptied
+  // (a result as a run starts) it keeps its element.
+  const paragraphs = () => page.locator('[data-key="13"]').evaluate((element) =>
+    Array.from(element.childNodes).map((node) => `${node.nodeName}:${node.textContent}`));
+  for (const [text, expected] of [
+    ['打った点の総数＝ 100\n\n円の内に入った点の個数＝ 79\n　', ['P:打った点の総数＝ 100', 'P:円の内に入った点の個数＝ 79']],
+    ['π＝3.16', ['P:π＝3.16']],
+    ['', []],
+    ['\n打った点の総数＝ 200\nπ＝3.14', ['P:打った点の総数＝ 200', 'P:π＝3.14']],
+    [count.text, [`P:${count.text}`]],
+  ]) {
+    await update(page, { windows: ['1'], focus: '11',
+                         changed: [screen([{ ...count, text }])] });
+    assert.deepEqual(await paragraphs(), expected, JSON.stringify(text));
+  }
+  assert.deepEqual(await kept(), ['1', '10', '11', '13']);
+
   // A dialog over the screen takes the focus; once it has gone, the screen is usable again,
   // without the count, and the hint has become a button.
   const dialog = { kind: 'dialog', key: '2', title: '打つ点の個数の設定', describedBy: '',
