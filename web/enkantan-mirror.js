@@ -59,17 +59,23 @@
   }
 
   // Removes the children of `parent` that `kept` turns down. One that holds the document's
-  // focus is hidden instead, and removed by a later call once the browser has taken the focus
-  // from it in its own next update of the page: removing it would make the browser move the
-  // focus and restyle the page there and then, which costs more than the rest of a change.
+  // focus is hidden instead, and removed as the browser takes the focus from it in its own next
+  // update of the page (or by a later call, if that comes first): removing it would make the
+  // browser move the focus and restyle the page there and then, which costs more than the rest
+  // of a change.
   function removeUnless(parent, kept) {
     for (const child of Array.from(parent.children)) {
       if (kept(child))
         continue;
-      if (child.contains(document.activeElement))
+      if (child.contains(document.activeElement)) {
         child.hidden = true;
-      else
+        child.addEventListener("focusout", () => {
+          if (child.hidden) // not back meanwhile (see elementFor)
+            child.remove();
+        }, { once: true });
+      } else {
         child.remove();
+      }
     }
   }
 

@@ -92,15 +92,19 @@ test('changes reach only the elements they name, and end as the whole outline wo
   assert.equal(await focused(), '20');
   assert.ok(await page.locator('[data-key="1"]').evaluate((element) => element.inert));
   const hintButton = item('button', '12', 'ヒント');
-  await update(page, { windows: ['1'], changed: [screen([hintButton], ['10', '11', '12'])] });
+  // The dialog held the focus: it is hidden, not removed, until the browser has taken the focus
+  // from it, and goes then, without another change.
+  const dialogLeft = await page.evaluate((json) => {
+    enkantanMirror.update(json);
+    return document.querySelector('[data-key="2"]')?.hidden;
+  }, JSON.stringify({ windows: ['1'], changed: [screen([hintButton], ['10', '11', '12'])],
+                      focus: '', news: [] }));
+  assert.equal(dialogLeft, true);
+  await page.waitForFunction(() => document.activeElement === document.body);
+  assert.equal(await page.locator('[data-key="2"]').count(), 0);
   assert.equal(await page.getByRole('dialog').count(), 0);
   assert.ok(!(await page.locator('[data-key="1"]').evaluate((element) => element.inert)));
   assert.deepEqual(await kept(), ['1', '10', '11']);
-  // The dialog held the focus: it is hidden until the browser has taken the focus from it, and
-  // the next change removes it.
-  await page.waitForFunction(() => document.activeElement === document.body);
-  await update(page, { windows: ['1'], changed: [] });
-  assert.equal(await page.locator('[data-key="2"]').count(), 0);
 
   // Handed the whole of the last outline at once, a new page ends the same.
   const html = (of) => of.evaluate(() => document.getElementById('mirror-windows').innerHTML);
