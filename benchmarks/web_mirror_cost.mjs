@@ -1,13 +1,14 @@
 // What the page's accessibility costs during a long run: the time the program spends on
-// accessibility events (its filter, and the mirror's handling of the events that pass it) and
-// on showing its outline in the page's document, measured by the program itself and read at
-// every animation frame of a Monte Carlo run of 10000 points, which the page shows in 300
-// frames. Prints per run the mean, median, 99th percentile and largest time over all frames,
-// and each frame in which the page was told of a change of the outline (the run's start and
-// its end): what of it went to describing the program's windows and to the page's script
-// (reading what it was told and changing the elements), and how long that text was; the rest
-// is the program's handling of events, comparing outlines and writing out the change. Then the
-// medians of those figures over the runs. Not a test.
+// accessibility events (its filter, and the mirror's handling of the events that pass it) and on
+// showing its outline in the page's document, measured by the program itself and read at every
+// animation frame of a Monte Carlo run of 10000 points, which the page shows in 300 frames, with
+// the time the page's script takes to remove a window that went while it held the focus, which it
+// does once the browser has taken the focus from it. Prints per run the mean, median, 99th
+// percentile and largest time over all frames, and each frame in which the page was told of a
+// change of the outline (the run's start and its end): what of it went to describing the program's
+// windows and to the page's script (reading what it was told and changing the elements), and how
+// long that text was; the rest is the program's handling of events, comparing outlines and writing
+// out the change. Then the medians of those figures over the runs. Not a test.
 //
 //   cd tests/web && npm ci
 //   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin]
@@ -103,6 +104,26 @@ async function framesOfARun(browser, url) {
   await region(/円環譚/).waitFor();
   if (!(await page.evaluate(() => self.crossOriginIsolated)))
     console.log('(not cross-origin isolated: the clock is coarse)');
+  // The page script's share, timed by a wrapper put in place before the measured frames, so that
+  // its own first call, which compiles it, is not in one of them. The script removes a window
+  // that went while it held the focus once the browser takes the focus from it: the handling of
+  // that focus change (from the first listener to the last) is added to the frame's cost.
+  await page.evaluate(() => {
+    window.mirrorFrame = { shown: 0, script: 0, bytes: 0, afterwards: 0 };
+    const update = enkantanMirror.update;
+    enkantanMirror.update = (json) => {
+      const start = performance.now();
+      update(json);
+      window.mirrorFrame.script += performance.now() - start;
+      window.mirrorFrame.shown++;
+      window.mirrorFrame.bytes += json.length;
+    };
+    let focusOut = 0;
+    addEventListener('focusout', () => { focusOut = performance.now(); }, true);
+    addEventListener('focusout', () => {
+      window.mirrorFrame.afterwards += performance.now() - focusOut;
+    });
+  });
   await press(region(/円環譚/), '次へ');
   await press(region('円環譚 メニュー'), /モンテカルロ法/);
   const experiment = region('モンテカルロ法');
@@ -116,24 +137,18 @@ async function framesOfARun(browser, url) {
   // From the frame before OK to the frame the final values are announced in.
   await page.evaluate(() => {
     window.mirrorFrames = [];
-    let frame = { shown: 0, script: 0, bytes: 0 };
-    const update = enkantanMirror.update;
-    enkantanMirror.update = (json) => {
-      const start = performance.now();
-      update(json);
-      frame.script += performance.now() - start;
-      frame.shown++;
-      frame.bytes += json.length;
-    };
+    window.mirrorFrame = { shown: 0, script: 0, bytes: 0, afterwards: 0 };
     let last = enkantanAccessibilityCost();
     let lastDescribing = enkantanAccessibilityDescribing();
     const sample = () => {
       const now = enkantanAccessibilityCost();
       const describing = enkantanAccessibilityDescribing();
-      window.mirrorFrames.push({ ...frame, cost: now - last, describing: describing - lastDescribing });
+      window.mirrorFrames.push({ ...window.mirrorFrame,
+                                 cost: now - last + window.mirrorFrame.afterwards,
+                                 describing: describing - lastDescribing });
       last = now;
       lastDescribing = describing;
-      frame = { shown: 0, script: 0, bytes: 0 };
+      window.mirrorFrame = { shown: 0, script: 0, bytes: 0, afterwards: 0 };
       if (!/π＝/.test(document.getElementById('announcements').textContent))
         requestAnimationFrame(sample);
     };

@@ -66,12 +66,34 @@ struct Collecting {
     std::map<const QObject*, int> tabs;
 };
 
+// The children of `node`. A widget's interface (Qt's QAccessibleWidget) has the widget's child
+// widgets that are not windows as its children, and lists them anew for each child it is asked
+// for and for their count: asked for one after another, they cost as much again as there are
+// of them, most of describing a window. So they are taken from the widget once, when there are
+// as many as the interface counts; else, for an interface with children of its own making,
+// asked for one by one.
+std::vector<QAccessibleInterface*> childrenOf(QAccessibleInterface& node) {
+    const int count = node.childCount();
+    std::vector<QAccessibleInterface*> children;
+    children.reserve(static_cast<std::size_t>(count));
+    if (const auto* widget = qobject_cast<const QWidget*>(node.object())) {
+        for (QObject* object : widget->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow())
+                children.push_back(QAccessible::queryAccessibleInterface(child));
+        }
+        if (std::ssize(children) == count)
+            return children;
+        children.clear();
+    }
+    for (int i = 0; i < count; ++i)
+        children.push_back(node.child(i));
+    return children;
+}
+
 // The items of `node`'s children and of theirs, in the order of the tree.
 void collect(QAccessibleInterface& node, const Collecting& in, std::vector<Placed>& placed) {
-    // Counted once: a widget's interface counts its children anew each time it is asked.
-    const int children = node.childCount();
-    for (int i = 0; i < children; ++i) {
-        QAccessibleInterface* child = node.child(i);
+    for (QAccessibleInterface* child : childrenOf(node)) {
         if (!child || !child->isValid())
             continue;
         const QAccessible::State state = child->state();
@@ -106,11 +128,12 @@ void collect(QAccessibleInterface& node, const Collecting& in, std::vector<Place
             if (const QString words = child->text(QAccessible::Description); !words.isEmpty())
                 placed.push_back(
                     {itemOf(ItemKind::Picture, key + QStringLiteral("-picture"), {}, words), rect});
+            // There while it shows nothing too: a result that is cleared when a run starts and
+            // shown when it ends changes only its text, not the items around it.
             QAccessibleTextInterface* printed = child->textInterface();
             const QString text = printed ? printed->text(0, printed->characterCount())
                                          : child->text(QAccessible::Name);
-            if (!text.isEmpty())
-                placed.push_back({itemOf(ItemKind::Text, key, text), rect});
+            placed.push_back({itemOf(ItemKind::Text, key, text), rect});
             break;
         }
         default:

@@ -16,7 +16,7 @@ namespace accessible_outline {
 
 enum class ItemKind {
     Button,  // a push button: its caption
-    Text,    // a label's text, or the lines printed on a surface
+    Text,    // a label's text, or the lines printed on a surface; empty while there is none
     Picture, // a formula picture or a drawing: what it shows, in words
     Field,   // a text field: its text
 };

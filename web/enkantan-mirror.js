@@ -44,7 +44,8 @@
   function elementFor(key, kind, make) {
     const element = byKey(key);
     if (element && element.dataset.kind === kind) {
-      element.hidden = false; // back before it was removed (see removeUnless)
+      if (element.hidden)
+        element.hidden = false; // back before it was removed (see removeUnless)
       return element;
     }
     const fresh = make();
@@ -58,17 +59,23 @@
   }
 
   // Removes the children of `parent` that `kept` turns down. One that holds the document's
-  // focus is hidden instead, and removed by a later call once the browser has taken the focus
-  // from it in its own next update of the page: removing it would make the browser move the
-  // focus and restyle the page there and then, which costs more than the rest of a change.
+  // focus is hidden instead, and removed as the browser takes the focus from it in its own next
+  // update of the page (or by a later call, if that comes first): removing it would make the
+  // browser move the focus and restyle the page there and then, which costs more than the rest
+  // of a change.
   function removeUnless(parent, kept) {
     for (const child of Array.from(parent.children)) {
       if (kept(child))
         continue;
-      if (child.contains(document.activeElement))
+      if (child.contains(document.activeElement)) {
         child.hidden = true;
-      else
+        child.addEventListener("focusout", () => {
+          if (child.hidden) // not back meanwhile (see elementFor)
+            child.remove();
+        }, { once: true });
+      } else {
         child.remove();
+      }
     }
   }
 
@@ -117,14 +124,19 @@
         break;
       case "text":
         // One paragraph to a printed line, so that a reader goes through a page line by line.
+        // The paragraphs there take the new lines: a result's new value changes a text, not
+        // the element's children. Cleared at once (a surface's page as a run starts).
         if (element.dataset.text !== item.text) {
           element.dataset.text = item.text;
-          element.replaceChildren(...item.text.split("\n").filter((line) => line.trim() !== "")
-            .map((line) => {
-              const paragraph = document.createElement("p");
-              paragraph.textContent = line;
-              return paragraph;
-            }));
+          const lines = item.text.split("\n").filter((line) => line.trim() !== "");
+          const paragraphs = element.children;
+          if (lines.length === 0)
+            element.replaceChildren();
+          lines.forEach((line, i) => {
+            setText(paragraphs[i] ?? element.appendChild(document.createElement("p")), line);
+          });
+          while (paragraphs.length > lines.length)
+            element.lastElementChild.remove();
         }
         break;
       case "picture":
@@ -157,7 +169,8 @@
       twin.append(title, document.createElement("div"));
       return twin;
     });
-    const [title, body] = element.children;
+    const title = element.firstElementChild;
+    const body = element.lastElementChild;
     setText(title, shown.title);
     setAttribute(element, "aria-describedby", shown.describedBy ? idOf(shown.describedBy) : null);
     // Behind a modal dialog: neither read nor reached, as in the program. Both, for browsers

@@ -30,6 +30,16 @@ void timedUpdate(QAccessibleEvent* event) {
     handlingMilliseconds += emscripten_get_now() - start;
 }
 
+// The clock is one of the page's functions. Chromium calls such an import through a slow, general
+// path at first and makes it a fast one of its own at its thousandth call, taking half a
+// millisecond there and then. Timing every event, which calls it that often only in a run,
+// would have that happen in one of a run's first frames: it is called that often here instead,
+// as the program starts.
+void readyClock() {
+    for (int i = 0; i < 2000; ++i)
+        emscripten_get_now();
+}
+
 double milliseconds(std::chrono::nanoseconds time) {
     return double(time.count()) / 1e6;
 }
@@ -57,6 +67,7 @@ void start() {
         if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
             if (QPlatformAccessibility* platform = integration->accessibility())
                 platform->setActive(true);
+        readyClock();
         page_mirror::connect(mirror());
         // For measuring (benchmarks/web_mirror_cost.mjs).
         emscripten::val window = emscripten::val::global("window");

@@ -1,11 +1,7 @@
 #include "platform/web/PageMirror.h"
 
 #include "platform/AccessibleMirror.h"
-#include "platform/OutlineChanges.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "platform/OutlineJson.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -19,63 +15,17 @@ using namespace accessible_outline;
 
 AccessibleMirror* connected = nullptr;
 
-QString kindName(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::Button:
-        return QStringLiteral("button");
-    case ItemKind::Text:
-        return QStringLiteral("text");
-    case ItemKind::Picture:
-        return QStringLiteral("picture");
-    case ItemKind::Field:
-        return QStringLiteral("field");
-    }
-    return {};
-}
-
-QString kindName(WindowKind kind) {
-    switch (kind) {
-    case WindowKind::Screen:
-        return QStringLiteral("screen");
-    case WindowKind::Dialog:
-        return QStringLiteral("dialog");
-    case WindowKind::Alert:
-        return QStringLiteral("alert");
-    }
-    return {};
-}
-
-// Only the fields the script uses for the item's kind: each costs time to write out and to
-// read back, in the frame that shows the change.
-QJsonObject toJson(const Item& item) {
-    QJsonObject json{{QStringLiteral("kind"), kindName(item.kind)},
-                     {QStringLiteral("key"), item.key}};
-    if (item.kind != ItemKind::Picture)
-        json.insert(QStringLiteral("text"), item.text);
-    if (item.kind == ItemKind::Picture || item.kind == ItemKind::Field)
-        json.insert(QStringLiteral("name"), item.name);
-    if (item.kind == ItemKind::Field)
-        json.insert(QStringLiteral("labelledBy"), item.labelledBy);
-    if (item.kind == ItemKind::Button || item.kind == ItemKind::Field)
-        json.insert(QStringLiteral("enabled"), item.enabled);
-    return json;
-}
-
-QJsonObject toJson(const WindowChanges& changes) {
-    const Window& window = changes.window;
-    QJsonArray items;
-    for (const Item& item : window.items)
-        items.append(toJson(item));
-    QJsonObject json{{QStringLiteral("kind"), kindName(window.kind)},
-                     {QStringLiteral("key"), window.key},
-                     {QStringLiteral("title"), window.title},
-                     {QStringLiteral("describedBy"), window.describedBy},
-                     {QStringLiteral("blocked"), window.blocked},
-                     {QStringLiteral("items"), items}};
-    if (changes.order)
-        json.insert(QStringLiteral("order"), QJsonArray::fromStringList(*changes.order));
-    return json;
-}
+// Hands the script the change as it is in memory, UTF-16, for the browser's own decoder (made
+// once) to read: embind would convert it to UTF-8 first and back in script.
+// clang-format off
+EM_JS(void, updateScript, (const ushort* json, int length), {
+    if (!Module["mirrorDecoder"])
+        Module["mirrorDecoder"] = new TextDecoder("utf-16le");
+    const decoder = Module["mirrorDecoder"];
+    const start = json >> 1;
+    enkantanMirror.update(decoder.decode(HEAPU16.subarray(start, start + length)));
+});
+// clang-format on
 
 emscripten::val script() {
     return emscripten::val::global("enkantanMirror");
@@ -143,16 +93,8 @@ void show(const Outline& before, const Outline& now, const QStringList& news) {
     emscripten::val page = script();
     if (page.isUndefined())
         return;
-    const OutlineChanges changes = changesBetween(before, now);
-    QJsonArray changed;
-    for (const WindowChanges& window : changes.changed)
-        changed.append(toJson(window));
-    const QJsonObject shown{
-        {QStringLiteral("windows"), QJsonArray::fromStringList(changes.windows)},
-        {QStringLiteral("changed"), changed},
-        {QStringLiteral("focus"), changes.focus},
-        {QStringLiteral("news"), QJsonArray::fromStringList(news)}};
-    page.call<void>("update", QJsonDocument(shown).toJson(QJsonDocument::Compact).toStdString());
+    const QString json = toJson(changesBetween(before, now), news);
+    updateScript(json.utf16(), int(json.size()));
 }
 
 } // namespace page_mirror

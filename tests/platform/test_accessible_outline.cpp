@@ -36,6 +36,13 @@ protected:
         return found;
     }
 
+    // The texts that say something: labels and surfaces are there while they are empty too.
+    static QStringList shownTexts(const Window& window) {
+        QStringList found = texts(window, ItemKind::Text);
+        found.removeAll(QString());
+        return found;
+    }
+
     static std::vector<ItemKind> kinds(const Window& window) {
         std::vector<ItemKind> found;
         for (const Item& item : window.items)
@@ -78,22 +85,25 @@ TEST_F(OutlineTest, AnExperimentReadsAsItsButtonsItsDrawingAndItsResultsLineByLi
     experiment.show();
     experiment.activate();
     Window window = outlineOf(experiment);
-    // Nothing is printed yet and the result labels are empty: only the drawing's words.
-    EXPECT_EQ(kinds(window),
-              std::vector<ItemKind>({ItemKind::Button, ItemKind::Button, ItemKind::Button,
-                                     ItemKind::Button, ItemKind::Button, ItemKind::Picture}));
-    EXPECT_EQ(texts(window, ItemKind::Button),
-              QStringList({"終了", "メニュー", "中止", "解説", "実験"}));
+    // Nothing is printed yet and the result labels are empty: the drawing's words, and the
+    // drawing's text and the four results as empty texts.
+    using enum ItemKind;
+    EXPECT_EQ(kinds(window), std::vector<ItemKind>({Button, Button, Button, Button, Button, Picture,
+                                                    Text, Text, Text, Text, Text}));
+    EXPECT_EQ(texts(window, Button), QStringList({"終了", "メニュー", "中止", "解説", "実験"}));
+    EXPECT_EQ(shownTexts(window), QStringList());
     std::vector<bool> enabled;
     for (const Item& item : window.items)
         enabled.push_back(item.enabled);
-    EXPECT_EQ(enabled, std::vector<bool>({true, true, false, true, false, true}));
-    EXPECT_EQ(texts(window, ItemKind::Picture),
+    EXPECT_EQ(enabled, std::vector<bool>(
+                           {true, true, false, true, false, true, true, true, true, true, true}));
+    EXPECT_EQ(texts(window, Picture),
               QStringList{QStringLiteral("正方形とそれに内接する円に打った点")});
+    const std::vector<Item> empty = window.items;
 
     button(experiment, "explainButton")->click();
     window = outlineOf(experiment);
-    const QStringList explanation = texts(window, ItemKind::Text);
+    const QStringList explanation = shownTexts(window);
     ASSERT_EQ(explanation.size(), 1);
     EXPECT_EQ(explanation[0],
               experiment.findChild<PictureSurface*>(QStringLiteral("picture"))->printedText());
@@ -106,11 +116,15 @@ TEST_F(OutlineTest, AnExperimentReadsAsItsButtonsItsDrawingAndItsResultsLineByLi
         return experiment.findChild<Label*>(QString::fromLatin1(name))->caption();
     };
     // The counts, the estimate and the hint, from the top down.
-    EXPECT_EQ(texts(window, ItemKind::Text),
-              QStringList({caption("trialsLabel"), caption("hitsLabel"), caption("estimateLabel"),
-                           caption("hintLabel")}));
+    EXPECT_EQ(shownTexts(window), QStringList({caption("trialsLabel"), caption("hitsLabel"),
+                                               caption("estimateLabel"), caption("hintLabel")}));
     EXPECT_TRUE(caption("trialsLabel").contains(QStringLiteral("100")));
-    EXPECT_EQ(kinds(window)[5], ItemKind::Picture) << "the drawing comes before its results";
+    EXPECT_EQ(kinds(window)[5], Picture) << "the drawing comes before its results";
+    // The results filled the items they had while empty: the items are the same, in the same
+    // order, so that a page keeps their elements.
+    ASSERT_EQ(window.items.size(), empty.size());
+    for (std::size_t i = 0; i < empty.size(); ++i)
+        EXPECT_EQ(window.items[i].key, empty[i].key) << i;
 }
 
 TEST_F(OutlineTest, APrintedPageIsOneTextOfItsLinesAndAFormulaPictureItsWords) {

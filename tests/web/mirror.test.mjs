@@ -66,6 +66,23 @@ test('changes reach only the elements they name, and end as the whole outline wo
   assert.deepEqual(await kept(), ['1', '10', '11', '13']);
   assert.equal(await focused(), '11', 'the focus stays where it was');
 
+  // A text is a paragraph to each line that says something, whatever it had before; emptied
+  // (a result as a run starts) it keeps its element.
+  const paragraphs = () => page.locator('[data-key="13"]').evaluate((element) =>
+    Array.from(element.childNodes).map((node) => `${node.nodeName}:${node.textContent}`));
+  for (const [text, expected] of [
+    ['打った点の総数＝ 100\n\n円の内に入った点の個数＝ 79\n　', ['P:打った点の総数＝ 100', 'P:円の内に入った点の個数＝ 79']],
+    ['π＝3.16', ['P:π＝3.16']],
+    ['', []],
+    ['\n打った点の総数＝ 200\nπ＝3.14', ['P:打った点の総数＝ 200', 'P:π＝3.14']],
+    [count.text, [`P:${count.text}`]],
+  ]) {
+    await update(page, { windows: ['1'], focus: '11',
+                         changed: [screen([{ ...count, text }])] });
+    assert.deepEqual(await paragraphs(), expected, JSON.stringify(text));
+  }
+  assert.deepEqual(await kept(), ['1', '10', '11', '13']);
+
   // A dialog over the screen takes the focus; once it has gone, the screen is usable again,
   // without the count, and the hint has become a button.
   const dialog = { kind: 'dialog', key: '2', title: '打つ点の個数の設定', describedBy: '',
@@ -75,15 +92,19 @@ test('changes reach only the elements they name, and end as the whole outline wo
   assert.equal(await focused(), '20');
   assert.ok(await page.locator('[data-key="1"]').evaluate((element) => element.inert));
   const hintButton = item('button', '12', 'ヒント');
-  await update(page, { windows: ['1'], changed: [screen([hintButton], ['10', '11', '12'])] });
+  // The dialog held the focus: it is hidden, not removed, until the browser has taken the focus
+  // from it, and goes then, without another change.
+  const dialogLeft = await page.evaluate((json) => {
+    enkantanMirror.update(json);
+    return document.querySelector('[data-key="2"]')?.hidden;
+  }, JSON.stringify({ windows: ['1'], changed: [screen([hintButton], ['10', '11', '12'])],
+                      focus: '', news: [] }));
+  assert.equal(dialogLeft, true);
+  await page.waitForFunction(() => document.activeElement === document.body);
+  assert.equal(await page.locator('[data-key="2"]').count(), 0);
   assert.equal(await page.getByRole('dialog').count(), 0);
   assert.ok(!(await page.locator('[data-key="1"]').evaluate((element) => element.inert)));
   assert.deepEqual(await kept(), ['1', '10', '11']);
-  // The dialog held the focus: it is hidden until the browser has taken the focus from it, and
-  // the next change removes it.
-  await page.waitForFunction(() => document.activeElement === document.body);
-  await update(page, { windows: ['1'], changed: [] });
-  assert.equal(await page.locator('[data-key="2"]').count(), 0);
 
   // Handed the whole of the last outline at once, a new page ends the same.
   const html = (of) => of.evaluate(() => document.getElementById('mirror-windows').innerHTML);
