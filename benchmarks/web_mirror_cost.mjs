@@ -1,14 +1,16 @@
 // What the page's accessibility costs during a long run: the time the program spends on
 // accessibility events (its filter, and the mirror's handling of the events that pass it) and on
-// showing its outline in the page's document, measured by the program itself and read at every
-// animation frame of a Monte Carlo run of 10000 points, which the page shows in 300 frames, with
-// the time the page's script takes to remove a window that went while it held the focus, which it
-// does once the browser has taken the focus from it. Prints per run the mean, median, 99th
-// percentile and largest time over all frames, and each frame in which the page was told of a
-// change of the outline (the run's start and its end): what of it went to describing the program's
-// windows and to the page's script (reading what it was told and changing the elements), and how
-// long that text was; the rest is the program's handling of events, comparing outlines and writing
-// out the change. Then the medians of those figures over the runs. Not a test.
+// handing its outline's changes to the page, measured by the program itself; the time the page's
+// script takes to take a change in, which it does after the frame the program made it in; and
+// the time it takes to remove a window that went while it held the focus, which it does once the
+// browser has taken the focus from it. All are read at every animation frame of a Monte Carlo run
+// of 10000 points, which the page shows in 300 frames, and each is counted in the frame it
+// happened in. Prints per run the mean, median, 99th percentile and largest time over all frames,
+// and each frame in which the outline changed or the page took a change in (the run's start and
+// its end): what of it went to describing the program's windows and to the page's script
+// (reading what it was told and changing the elements), and how long that text was; the rest is
+// the program's handling of events, comparing outlines and writing out the change. Then the
+// medians of those figures over the runs. Not a test.
 //
 //   cd tests/web && npm ci
 //   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin]
@@ -144,7 +146,8 @@ async function framesOfARun(browser, url) {
       const now = enkantanAccessibilityCost();
       const describing = enkantanAccessibilityDescribing();
       window.mirrorFrames.push({ ...window.mirrorFrame,
-                                 cost: now - last + window.mirrorFrame.afterwards,
+                                 cost: now - last + window.mirrorFrame.script +
+                                       window.mirrorFrame.afterwards,
                                  describing: describing - lastDescribing });
       last = now;
       lastDescribing = describing;
@@ -188,15 +191,16 @@ try {
   for (let run = 1; run <= runs; run++) {
     const frames = await framesOfARun(browser, site.url);
     const all = statistics(frames.map((frame) => frame.cost));
-    const withOutline = frames.map((frame, index) => ({ ...frame, index }))
-      .filter((frame) => frame.shown > 0);
-    const rest = statistics(frames.filter((frame) => frame.shown === 0).map((f) => f.cost));
+    // The program described its windows, or the page took a change in.
+    const changing = (frame) => frame.shown > 0 || frame.describing > 0;
+    const withOutline = frames.map((frame, index) => ({ ...frame, index })).filter(changing);
+    const rest = statistics(frames.filter((frame) => !changing(frame)).map((f) => f.cost));
     const largestShown = Math.max(...withOutline.map((frame) => frame.cost));
     summaries.push({ ...all, restMax: rest.max, largestShown });
     console.log(`run ${run}: Monte Carlo, 10000 points, ${frames.length} frames`);
     console.log(`  all frames: ${described(all)}`);
-    console.log(`  frames without a new outline: ${described(rest)}`);
-    console.log(`  frames with a new outline: largest ${ms(largestShown)}; ` +
+    console.log(`  frames without a change of the outline: ${described(rest)}`);
+    console.log(`  frames with a change of the outline: largest ${ms(largestShown)}; ` +
                 withOutline.map((frame) => `#${frame.index} ${ms(frame.cost)} (describing ` +
                                            `${ms(frame.describing)}, page script ` +
                                            `${ms(frame.script)}, ${frame.bytes} characters)`)
@@ -209,7 +213,7 @@ try {
   if (runs > 1) {
     const of = (name) => ms(median(summaries.map((summary) => summary[name])));
     console.log(`medians of ${runs} runs: all frames mean ${of('mean')}, 99th percentile ` +
-                `${of('p99')}, largest ${of('max')}; largest frame with a new outline ` +
+                `${of('p99')}, largest ${of('max')}; largest frame with a change of the outline ` +
                 `${of('largestShown')}, without ${of('restMax')}`);
   }
 } finally {

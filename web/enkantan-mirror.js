@@ -222,6 +222,40 @@
     announce(changes.news);
   }
 
+  // Changes as the program hands them: taken in after a display frame in which the program
+  // handed none, so that its share of a change (describing its windows, comparing them,
+  // writing out what changed) and the page's (changing the elements) fall in different
+  // frames, and neither holds up the drawing of a run. A program that changes its windows at
+  // every frame has them taken in every few frames. In order, however many came.
+  const waiting = [];
+  let cameSinceFrame = false; // a change came since the last frame began
+  let framesWaited = 0;
+  function updateAfterFrame(json) {
+    cameSinceFrame = true;
+    if (waiting.push(json) === 1)
+      requestAnimationFrame(awaitQuietFrame);
+  }
+  function awaitQuietFrame() {
+    if (cameSinceFrame && framesWaited < 3) {
+      cameSinceFrame = false;
+      framesWaited++;
+      requestAnimationFrame(awaitQuietFrame);
+      return;
+    }
+    cameSinceFrame = false;
+    // After this frame is drawn, unless the program handed another change meanwhile.
+    setTimeout(() => {
+      if (cameSinceFrame && framesWaited < 3) {
+        awaitQuietFrame();
+        return;
+      }
+      cameSinceFrame = false;
+      framesWaited = 0;
+      for (const changes of waiting.splice(0))
+        window.enkantanMirror.update(changes);
+    }, 0);
+  }
+
   // The program's handlers take a control's key as a number.
   const keyOf = (element) => Number(element.dataset.key);
 
@@ -289,6 +323,7 @@
       program = handlers;
     },
     update: update,
+    updateAfterFrame: updateAfterFrame,
     fieldText: (key) => byKey(String(key))?.value ?? "",
   };
 })();

@@ -23,7 +23,7 @@ EM_JS(void, updateScript, (const ushort* json, int length), {
         Module["mirrorDecoder"] = new TextDecoder("utf-16le");
     const decoder = Module["mirrorDecoder"];
     const start = json >> 1;
-    enkantanMirror.update(decoder.decode(HEAPU16.subarray(start, start + length)));
+    enkantanMirror.updateAfterFrame(decoder.decode(HEAPU16.subarray(start, start + length)));
 });
 // clang-format on
 

@@ -116,3 +116,38 @@ test('changes reach only the elements they name, and end as the whole outline wo
   await page.close();
   await fresh.close();
 });
+
+// The program's changes are taken in after a frame in which none came, all of them and in
+// order; handed one at every frame, they are still taken in every few frames, not held back
+// for as long as they keep coming.
+test('changes handed as the program hands them are all taken in, in order, while they come', async () => {
+  const page = await pageWithoutTheProgram();
+  const taken = await page.evaluate(async (screenJson) => {
+    const counts = [];
+    const handed = (n) => JSON.stringify({
+      windows: ['1'], focus: '', news: [],
+      changed: [{ ...JSON.parse(screenJson), items: [
+        { kind: 'text', key: '13', text: `打った点の総数＝ ${n}`, name: '', labelledBy: '',
+          enabled: true }], order: ['13'] }],
+    });
+    const shown = () => document.querySelector('[data-key="13"]')?.textContent ?? '';
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    for (let n = 1; n <= 20; n++) {
+      enkantanMirror.updateAfterFrame(handed(n));
+      await frame();
+      counts.push(shown());
+    }
+    for (let k = 0; k < 6; k++)
+      await frame();
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    counts.push(shown());
+    return counts;
+  }, JSON.stringify({ kind: 'screen', key: '1', title: 'モンテカルロ法', describedBy: '',
+                      blocked: false }));
+  const numbers = taken.map((text) => Number(text.replace(/\D/g, '') || 0));
+  assert.ok(numbers.slice(0, 12).some((n) => n > 0), `taken in while they came: ${taken}`);
+  assert.deepEqual(numbers, [...numbers].sort((a, b) => a - b), 'never an older change after a newer');
+  assert.equal(taken.at(-1), '打った点の総数＝ 20');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
