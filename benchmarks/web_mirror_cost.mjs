@@ -13,7 +13,7 @@
 // medians of those figures over the runs. Not a test.
 //
 //   cd tests/web && npm ci
-//   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin]
+//   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin | --isolate]
 //
 // The times are wall times. Unpinned, a frame may include whole scheduler ticks (4 ms on a
 // kernel of 250 Hz) in which the page's main thread waited while the browser's other threads
@@ -21,7 +21,11 @@
 // (Linux, taskset, two processors or more) gives the main threads of the browser's renderers a
 // processor of their own once the page is ready for the run, and every other thread of the
 // browser and of this script the rest, so that a frame's time is the program's own work; the
-// output says which of the two was measured. Other programs on the machine are not moved.
+// output says which of the two was measured. Other programs on the machine are not moved by
+// --pin, and may still take a tick of that processor now and then. --isolate pins as --pin does
+// and, for as long as it measures, moves every other thread on the machine that may be moved
+// (all but the kernel's own) to the other processors, putting each back where it was at the
+// end; it needs the right to do so (root).
 //
 // Needs the built site (scripts/web --build-only). The site is served cross-origin isolated, so
 // that the browser's clock reads to a few microseconds rather than to a tenth of a millisecond.
@@ -30,7 +34,8 @@ import fs from 'node:fs';
 import { launchBrowser, serveSite } from '../tests/web/support.mjs';
 
 const args = process.argv.slice(2);
-const pin = args.includes('--pin');
+const isolating = args.includes('--isolate');
+const pin = isolating || args.includes('--pin');
 const runs = Number(args.find((arg) => !arg.startsWith('--')) ?? 3);
 
 // The processors this script may run on, from taskset's list ("0-3,6").
@@ -86,6 +91,41 @@ function pinBrowser(cpus) {
       taskset('-c', '-p', own, String(pid));
   }
   return { own, rest };
+}
+
+// Every thread of the machine but this script's that may be moved, on `rest`; gives back a
+// function that puts each where it was.
+function isolate(rest) {
+  const moved = [];
+  const taskset = (...options) => execFileSync('taskset', options, { encoding: 'utf8' });
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry) || Number(entry) === process.pid)
+      continue;
+    let threads = [];
+    try {
+      threads = fs.readdirSync(`/proc/${entry}/task`);
+    } catch {
+      continue; // gone meanwhile
+    }
+    for (const thread of threads) {
+      try {
+        const before = taskset('-c', '-p', thread).split(':').at(-1).trim();
+        taskset('-c', '-p', rest, thread);
+        moved.push([thread, before]);
+      } catch {
+        // gone meanwhile, or bound to its processor (the kernel's own threads)
+      }
+    }
+  }
+  return () => {
+    for (const [thread, before] of moved) {
+      try {
+        taskset('-c', '-p', before, thread);
+      } catch {
+        // gone meanwhile
+      }
+    }
+  };
 }
 
 let pinnedTo = null; // what --pin gave, once it has
@@ -185,6 +225,14 @@ const site = await serveSite(undefined, {
   'Cross-Origin-Opener-Policy': 'same-origin',
   'Cross-Origin-Embedder-Policy': 'require-corp',
 });
+let putBack = () => {};
+if (isolating) {
+  putBack = isolate(cpus.slice(0, -1).join(','));
+  process.once('SIGINT', () => {
+    putBack();
+    process.exit(130);
+  });
+}
 const browser = await launchBrowser();
 try {
   const summaries = [];
@@ -208,7 +256,8 @@ try {
   }
   console.log(pinnedTo
     ? `pinned: the renderers' main threads on processor ${pinnedTo.own}, the browser's other ` +
-      `threads and this script on ${pinnedTo.rest}`
+      `threads and this script on ${pinnedTo.rest}` +
+      (isolating ? `, and every other thread that could be moved on ${pinnedTo.rest}` : '')
     : 'not pinned: a frame may include time given to the browser\'s other threads (see --pin)');
   if (runs > 1) {
     const of = (name) => ms(median(summaries.map((summary) => summary[name])));
@@ -219,4 +268,5 @@ try {
 } finally {
   await browser.close();
   site.close();
+  putBack();
 }
