@@ -228,32 +228,34 @@
   // frames, and neither holds up the drawing of a run. A program that changes its windows at
   // every frame has them taken in every few frames. In order, however many came.
   const waiting = [];
-  let cameSinceFrame = false; // a change came since the last frame began
+  const mostFramesWaited = 3;
+  let cameSinceFrame = false; // a change came since the last frame began, or since the check
   let framesWaited = 0;
+  const mayWaitLonger = () => cameSinceFrame && framesWaited < mostFramesWaited;
   function updateAfterFrame(json) {
     cameSinceFrame = true;
     if (waiting.push(json) === 1)
       requestAnimationFrame(awaitQuietFrame);
   }
   function awaitQuietFrame() {
-    if (cameSinceFrame && framesWaited < 3) {
-      cameSinceFrame = false;
+    const waits = mayWaitLonger();
+    cameSinceFrame = false;
+    if (waits) {
       framesWaited++;
       requestAnimationFrame(awaitQuietFrame);
+    } else {
+      setTimeout(takeInWaiting, 0); // once this frame is drawn
+    }
+  }
+  function takeInWaiting() {
+    if (mayWaitLonger()) { // handed another change meanwhile
+      awaitQuietFrame();
       return;
     }
     cameSinceFrame = false;
-    // After this frame is drawn, unless the program handed another change meanwhile.
-    setTimeout(() => {
-      if (cameSinceFrame && framesWaited < 3) {
-        awaitQuietFrame();
-        return;
-      }
-      cameSinceFrame = false;
-      framesWaited = 0;
-      for (const changes of waiting.splice(0))
-        window.enkantanMirror.update(changes);
-    }, 0);
+    framesWaited = 0;
+    for (const changes of waiting.splice(0))
+      window.enkantanMirror.update(changes);
   }
 
   // The program's handlers take a control's key as a number.
