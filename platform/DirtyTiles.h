@@ -49,17 +49,21 @@ public:
     // A pixel of colour `old` is about to change.
     Q_ALWAYS_INLINE void changing(std::size_t at, QRgb old) {
         if (touched_.empty())
-            touched_.assign(pixels_, 0); // made when first needed
-        if (touched_[at] != 0)
+            touched_.assign(pixels_, Touched::no); // made when first needed
+        if (touched_[at] == Touched::yes)
             return;
-        touched_[at] = 1;
+        touched_[at] = Touched::yes;
         before_.emplace_back(at, old);
     }
     // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
     void settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles);
 
 private:
+    // Bytes, not bits: looked at for every pixel set; of a type of their own, not a character
+    // type, which could alias anything (see InkedPixels).
+    enum class Touched : std::uint8_t { no, yes };
+
     std::size_t pixels_ = 0;
-    std::vector<std::uint8_t> touched_; // bytes, not bits: looked at for every pixel set
+    std::vector<Touched> touched_;
     std::vector<std::pair<std::size_t, QRgb>> before_;
 };

@@ -1,17 +1,15 @@
 #include "platform/InkedPixels.h"
 
-#include <limits>
-
 void InkedPixels::blank(std::size_t pixels) {
     if (pixels == pixels_) {
         for (const std::size_t at : inked_)
-            stamps_[at] = 0;
+            stamps_[at] = Stamp::none;
     } else {
         pixels_ = pixels;
         stamps_ = {};
     }
     inked_.clear();
-    start_ = 1;
+    start_ = Stamp::first;
     known_ = true;
     clearing_ = false;
 }
@@ -19,13 +17,13 @@ void InkedPixels::blank(std::size_t pixels) {
 bool InkedPixels::beginClear() {
     if (!known_ || clearing_)
         return false;
-    if (start_ == std::numeric_limits<std::uint8_t>::max()) {
+    if (start_ == Stamp::last) {
         // Out of stamps: the pixels still inked all count as set at the first start.
         for (const std::size_t at : inked_)
-            stamps_[at] = 1;
-        start_ = 1;
+            stamps_[at] = Stamp::first;
+        start_ = Stamp::first;
     }
-    ++start_;
+    start_ = next(start_);
     clearing_ = true;
     return true;
 }

@@ -28,9 +28,9 @@ public:
         if (!known_)
             return;
         if (stamps_.empty())
-            stamps_.assign(pixels_, 0); // made when first needed
-        std::uint8_t& stamp = stamps_[at];
-        if (stamp == 0) {
+            stamps_.assign(pixels_, Stamp::none); // made when first needed
+        Stamp& stamp = stamps_[at];
+        if (stamp == Stamp::none) {
             if (!ink)
                 return;
             inked_.push_back(at);
@@ -52,7 +52,7 @@ public:
             if (stamps_[at] == start_) {
                 inked_[kept++] = at;
             } else {
-                stamps_[at] = 0;
+                stamps_[at] = Stamp::none;
                 restore(at);
             }
         }
@@ -62,10 +62,16 @@ public:
     void release();
 
 private:
+    // Per pixel: none for no ink, else the start it was set in. A byte of a type of its own:
+    // a store to a character type could alias anything, and the loops that set pixels would
+    // read everything they hold in registers again after each.
+    enum class Stamp : std::uint8_t { none = 0, first = 1, last = 255 };
+    static Stamp next(Stamp s) { return static_cast<Stamp>(static_cast<std::uint8_t>(s) + 1); }
+
     std::size_t pixels_ = 0;
-    std::vector<std::uint8_t> stamps_; // per pixel: 0 for no ink, else the start it was set in
-    std::vector<std::size_t> inked_;   // the pixels with a stamp
-    std::uint8_t start_ = 1;
+    std::vector<Stamp> stamps_;
+    std::vector<std::size_t> inked_; // the pixels with a stamp
+    Stamp start_ = Stamp::first;
     bool known_ = false;
     bool clearing_ = false;
 };

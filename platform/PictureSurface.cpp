@@ -19,15 +19,6 @@
 
 namespace {
 
-// std::floor is a library call on the processors Debian builds for; this is the same for every
-// coordinate a surface can have, at a fraction of the cost.
-inline double quickFloor(double v) {
-    if (!(std::abs(v) < 1e15))
-        return std::floor(v);
-    const auto whole = static_cast<double>(static_cast<long long>(v));
-    return whole > v ? whole - 1 : whole;
-}
-
 // Images are measured at 96 DPI whatever the screen: the layouts are designed in pixels of
 // 15 twips, and high-DPI displays get more device pixels per logical pixel instead.
 constexpr int dotsPerMeterAt96Dpi = 3780;
@@ -81,6 +72,21 @@ public:
         changes_.changing(static_cast<std::size_t>(at), pixel);
         pixel = rgb;
         changed.add(x, y);
+    }
+    // The pixels of a thin line between two whole pixels (see ThinLine.h), but for its start
+    // when `startSet` (a line going on from the one before). Most lines of a figure are short,
+    // and are set from their pattern in this loop.
+    Q_ALWAYS_INLINE void thinLine(QPoint from, QPoint to, QRgb rgb, bool startSet) {
+        const thinline::ShortLinePattern* pattern =
+            thinline::shortLinePattern(to.x() - from.x(), to.y() - from.y());
+        if (!pattern) {
+            thinline::forEachPixelByRule(from, to, [&](int x, int y) { set(x, y, rgb); });
+            return;
+        }
+        const int count = startSet ? pattern->countPastStart : pattern->count;
+        const QPoint* pixels = startSet ? pattern->pastStart.data() : pattern->pixels.data();
+        for (int k = 0; k < count; ++k)
+            set(from.x() + pixels[k].x(), from.y() + pixels[k].y(), rgb);
     }
     // A pixel that a clear gives back to the background.
     void restore(std::size_t at) {
@@ -319,14 +325,6 @@ void PictureSurface::finishClear() const {
     ink_.finishClear([&](std::size_t at) { direct.restore(at); });
 }
 
-QPointF PictureSurface::toPixels(QPointF user) const {
-    return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
-}
-
-QPointF PictureSurface::snapped(QPointF pixels) {
-    return {quickFloor(pixels.x()), quickFloor(pixels.y())};
-}
-
 int PictureSurface::dotSide() const {
     return std::max(1, qRound(image_.devicePixelRatio()));
 }
@@ -465,13 +463,21 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     PixelBounds changedPixels;
     if (direct) {
         QPointF from = snapped(toPixels(position_));
+        // Whether the pixel `from` was set by the line before (a line sets both its ends): a
+        // line from there sets only its other pixels, and one that stays in that pixel, as
+        // most sides of a polygon of many sides do, sets nothing new. The pixels set are the
+        // same, each set once.
+        bool fromSet = false;
         for (const QPointF& point : points) {
             const QPointF to = snapped(toPixels(point));
+            if (fromSet && to.x() == from.x() && to.y() == from.y())
+                continue;
             if (direct->withinReach(from) && direct->withinReach(to)) {
-                forEachThinLinePixel(from.toPoint(), to.toPoint(),
-                                     [&](int x, int y) { direct->set(x, y, rgb); });
+                direct->thinLine(from.toPoint(), to.toPoint(), rgb, fromSet);
+                fromSet = true;
             } else {
                 forQt.emplace_back(from, to);
+                fromSet = false;
             }
             from = to;
         }
@@ -597,15 +603,6 @@ QColor PictureSurface::pixelAt(QPointF point) const {
     if (!image_.valid(device))
         return backColor_;
     return image_.pixelColor(device);
-}
-
-bool PictureSurface::clearOfPixelEdges(QPointF point, double reach) const {
-    const QPointF at = toPixels(point) * image_.devicePixelRatio();
-    const auto clear = [reach](double v) {
-        const double within = v - quickFloor(v);
-        return within >= reach && within <= 1.0 - reach;
-    };
-    return clear(at.x()) && clear(at.y());
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 #include "platform/DirtyTiles.h"
 #include "platform/InkedPixels.h"
 #include "platform/Shapes.h"
+#include "platform/Twips.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,7 +111,14 @@ public:
     // in, along both axes: every point within `reach` of it falls in the same pixel. A figure
     // that finds its points by a cheaper sum than their formula, to within less than `reach`,
     // may use the cheaper point where this holds.
-    bool clearOfPixelEdges(QPointF point, double reach) const;
+    bool clearOfPixelEdges(QPointF point, double reach) const {
+        const QPointF at = toPixels(point) * image_.devicePixelRatio();
+        const auto clear = [reach](double v) {
+            const double within = v - quickFloor(v);
+            return within >= reach && within <= 1.0 - reach;
+        };
+        return clear(at.x()) && clear(at.y());
+    }
     // Where the inner area begins, in the widget's logical pixels.
     QPoint innerOrigin() const { return {borderWidth_, borderWidth_}; }
     QSize innerSize() const;
@@ -128,9 +137,22 @@ private:
     // The painter with the pen of a colour number.
     QPainter& painterWith(int colourNumber);
     void endPainting() const;
-    QPointF toPixels(QPointF user) const;
+    // Inlined into the loops of the figures, as the pixels' own arithmetic is.
+    QPointF toPixels(QPointF user) const {
+        return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
+    }
+    // std::floor is a library call on the processors Debian builds for; this is the same for
+    // every coordinate a surface can have, at a fraction of the cost.
+    static double quickFloor(double v) {
+        if (!(std::abs(v) < 1e15))
+            return std::floor(v);
+        const auto whole = static_cast<double>(static_cast<long long>(v));
+        return whole > v ? whole - 1 : whole;
+    }
     // The pixel a point falls in where one device pixel is one logical pixel.
-    static QPointF snapped(QPointF pixels);
+    static QPointF snapped(QPointF pixels) {
+        return {quickFloor(pixels.x()), quickFloor(pixels.y())};
+    }
     QPoint pixelOf(QPointF user) const { return snapped(toPixels(user)).toPoint(); }
     // Sets `count` dots, the k-th at pixelOf(k) where one device pixel is one logical pixel,
     // else covering dotOf(k).

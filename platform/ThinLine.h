@@ -65,6 +65,10 @@ inline constexpr int shortReach = 3;
 struct ShortLinePattern {
     int count = 0;
     std::array<QPoint, 2 * shortReach + 2> pixels;
+    // The same but for the line's start, (0, 0), for a line that goes on from the one before:
+    // the start is set already.
+    int countPastStart = 0;
+    std::array<QPoint, 2 * shortReach + 2> pastStart;
 };
 
 inline const std::array<ShortLinePattern, (2 * shortReach + 1) * (2 * shortReach + 1)>&
@@ -77,6 +81,9 @@ shortLinePatterns() {
                     (dy + shortReach) * (2 * shortReach + 1) + dx + shortReach)];
                 forEachPixelByRule(QPoint(0, 0), QPoint(dx, dy), [&](int x, int y) {
                     pattern.pixels[static_cast<std::size_t>(pattern.count++)] = QPoint(x, y);
+                    if (x != 0 || y != 0)
+                        pattern.pastStart[static_cast<std::size_t>(pattern.countPastStart++)] =
+                            QPoint(x, y);
                 });
             }
         return made;
@@ -84,20 +91,25 @@ shortLinePatterns() {
     return patterns;
 }
 
+// The pattern of a short line from (0, 0) to (dx, dy), or none when the line reaches further.
+inline const ShortLinePattern* shortLinePattern(int dx, int dy) {
+    if (std::abs(dx) > shortReach || std::abs(dy) > shortReach)
+        return nullptr;
+    return &shortLinePatterns()[static_cast<std::size_t>((dy + shortReach) * (2 * shortReach + 1) +
+                                                         dx + shortReach)];
+}
+
 } // namespace thinline
 
 // `plot(x, y)` is called once for each pixel, in order along the line.
 template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot) {
-    const int dx = to.x() - from.x(), dy = to.y() - from.y();
-    if (std::abs(dx) > thinline::shortReach || std::abs(dy) > thinline::shortReach) {
+    const thinline::ShortLinePattern* pattern =
+        thinline::shortLinePattern(to.x() - from.x(), to.y() - from.y());
+    if (!pattern) {
         thinline::forEachPixelByRule(from, to, plot);
         return;
     }
-    const thinline::ShortLinePattern& pattern =
-        thinline::shortLinePatterns()[static_cast<std::size_t>((dy + thinline::shortReach) *
-                                                                   (2 * thinline::shortReach + 1) +
-                                                               dx + thinline::shortReach)];
-    for (int k = 0; k < pattern.count; ++k)
-        plot(from.x() + pattern.pixels[static_cast<std::size_t>(k)].x(),
-             from.y() + pattern.pixels[static_cast<std::size_t>(k)].y());
+    for (int k = 0; k < pattern->count; ++k)
+        plot(from.x() + pattern->pixels[static_cast<std::size_t>(k)].x(),
+             from.y() + pattern->pixels[static_cast<std::size_t>(k)].y());
 }

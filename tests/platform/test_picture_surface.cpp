@@ -4,10 +4,13 @@
 #include "support/FakeServices.h"
 
 #include "platform/Screen.h"
+#include "platform/ThinLine.h"
 
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,49 @@ TEST_F(SurfaceTest, UserScaleMapsUnitsToPixels) {
     const int at = static_cast<int>(pixel * ratio);
     EXPECT_EQ(image.pixelColor(at, at), qbColor(1));
     EXPECT_EQ(image.pixelColor(static_cast<int>((pixel + 2) * ratio), at), QColor(Qt::white));
+}
+
+// Lines through many points, some in the same pixel as the one before: the pixels of each
+// line by itself (as ThinLine finds them), the first line's start included. Some points far
+// off the picture, where Qt draws the lines: the same as each line drawn by itself.
+TEST_F(SurfaceTest, LinesThroughPointsSetThePixelsOfEachLineByItself) {
+    surface->setScale(15, 15); // a unit is a logical pixel
+    const auto spiral = [](bool farOut) {
+        std::vector<QPointF> points;
+        for (int k = 0; k < 400; ++k) {
+            const double angle = k * 0.05;
+            const double radius = farOut && k % 37 == 0 ? 400 : 50 + k * 0.3;
+            points.emplace_back(300.5 + radius * std::cos(angle),
+                                150.5 + radius * std::sin(angle) / 2);
+            if (k % 5 == 0)
+                points.emplace_back(points.back() + QPointF(0.2, 0.1)); // the same pixel
+        }
+        return points;
+    };
+
+    const std::vector<QPointF> inside = spiral(false);
+    surface->line(inside[0], inside[1], 12);
+    surface->lineThrough(std::span(inside).subspan(2), 12);
+    QImage expected = surface->image();
+    expected.fill(Qt::white);
+    for (std::size_t k = 1; k < inside.size(); ++k) {
+        const auto pixel = [](QPointF p) {
+            return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+        };
+        forEachThinLinePixel(pixel(inside[k - 1]), pixel(inside[k]),
+                             [&](int x, int y) { expected.setPixel(x, y, qbColor(12).rgb()); });
+    }
+    EXPECT_EQ(surface->image(), expected);
+
+    surface->cls();
+    const std::vector<QPointF> farOut = spiral(true);
+    surface->line(farOut[0], farOut[1], 12);
+    surface->lineThrough(std::span(farOut).subspan(2), 12);
+    const QImage through = surface->image();
+    surface->cls();
+    for (std::size_t k = 1; k < farOut.size(); ++k)
+        surface->line(farOut[k - 1], farOut[k], 12);
+    EXPECT_EQ(surface->image(), through);
 }
 
 TEST_F(SurfaceTest, APointIsClearOfPixelEdgesOnlyFarEnoughInsideItsPixel) {

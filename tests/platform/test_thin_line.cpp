@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,27 @@ TEST(ThinLine, SetsThePixelsQtSetsForTheSameLine) {
             << "line from " << from.x() << "," << from.y() << " to " << clampedTo.x() << ","
             << clampedTo.y();
     }
+}
+
+// A chain of lines sets the start of each line once, with the end of the line before: every
+// line must set both its ends, and a short line's pattern past its start is the rest of it.
+TEST(ThinLine, EveryLineSetsBothItsEnds) {
+    constexpr int reach = 40;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint from(5, 7), to = from + QPoint(dx, dy);
+            std::vector<QPoint> pixels;
+            forEachThinLinePixel(from, to, [&](int x, int y) { pixels.emplace_back(x, y); });
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), from), 1) << dx << "," << dy;
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), to), 1) << dx << "," << dy;
+            if (const thinline::ShortLinePattern* pattern = thinline::shortLinePattern(dx, dy)) {
+                std::vector<QPoint> pastStart;
+                for (int k = 0; k < pattern->countPastStart; ++k)
+                    pastStart.push_back(from + pattern->pastStart[static_cast<std::size_t>(k)]);
+                pixels.erase(std::remove(pixels.begin(), pixels.end(), from), pixels.end());
+                EXPECT_EQ(pastStart, pixels) << dx << "," << dy;
+            }
+        }
 }
 
 } // namespace
