@@ -46,15 +46,8 @@ class NetChanges {
 public:
     // An image of this many pixels, nothing changed.
     void reset(std::size_t pixels);
-    // A pixel of colour `old` is about to change.
-    Q_ALWAYS_INLINE void changing(std::size_t at, QRgb old) {
-        if (touched_.empty())
-            touched_.assign(pixels_, Touched::no); // made when first needed
-        if (touched_[at] == Touched::yes)
-            return;
-        touched_[at] = Touched::yes;
-        before_.emplace_back(at, old);
-    }
+    // Notes the pixels about to change, with their colours before.
+    class Recorder;
     // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
     void settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles);
 
@@ -62,8 +55,35 @@ private:
     // Bytes, not bits: looked at for every pixel set; of a type of their own, not a character
     // type, which could alias anything (see InkedPixels).
     enum class Touched : std::uint8_t { no, yes };
+    friend class Recorder;
+
+    Touched* touched() {
+        if (touched_.empty())
+            touched_.assign(pixels_, Touched::no); // made when first needed
+        return touched_.data();
+    }
 
     std::size_t pixels_ = 0;
     std::vector<Touched> touched_;
     std::vector<std::pair<std::size_t, QRgb>> before_;
+};
+
+// Notes the changes of one drawing operation, with what it needs at hand: the changes must not
+// be settled or reset while it is in use.
+class NetChanges::Recorder {
+public:
+    explicit Recorder(NetChanges& changes)
+        : touched_(changes.touched()), before_(changes.before_) {}
+
+    // A pixel of colour `old` is about to change. Inlined into the loops of the figures.
+    Q_ALWAYS_INLINE void changing(std::size_t at, QRgb old) {
+        if (touched_[at] == Touched::yes)
+            return;
+        touched_[at] = Touched::yes;
+        before_.emplace_back(at, old);
+    }
+
+private:
+    Touched* touched_;
+    std::vector<std::pair<std::size_t, QRgb>>& before_;
 };

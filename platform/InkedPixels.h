@@ -23,20 +23,9 @@ public:
     void inkUnknown() { known_ = false; }
     bool known() const { return known_; }
 
+    class Setter;
     // A pixel set by the drawing; `ink` when its colour is not the background.
-    Q_ALWAYS_INLINE void set(std::size_t at, bool ink) {
-        if (!known_)
-            return;
-        if (stamps_.empty())
-            stamps_.assign(pixels_, Stamp::none); // made when first needed
-        Stamp& stamp = stamps_[at];
-        if (stamp == Stamp::none) {
-            if (!ink)
-                return;
-            inked_.push_back(at);
-        }
-        stamp = start_;
-    }
+    void set(std::size_t at, bool ink);
 
     // A clear that waits: true when every inked pixel is known, and the clear is begun. A
     // clear under way must be finished first.
@@ -62,11 +51,19 @@ public:
     void release();
 
 private:
+    friend class Setter;
     // Per pixel: none for no ink, else the start it was set in. A byte of a type of its own:
     // a store to a character type could alias anything, and the loops that set pixels would
     // read everything they hold in registers again after each.
     enum class Stamp : std::uint8_t { none = 0, first = 1, last = 255 };
     static Stamp next(Stamp s) { return static_cast<Stamp>(static_cast<std::uint8_t>(s) + 1); }
+
+    // The stamps, made when first needed.
+    Stamp* stamps() {
+        if (stamps_.empty())
+            stamps_.assign(pixels_, Stamp::none);
+        return stamps_.data();
+    }
 
     std::size_t pixels_ = 0;
     std::vector<Stamp> stamps_;
@@ -75,3 +72,33 @@ private:
     bool known_ = false;
     bool clearing_ = false;
 };
+
+// Sets the pixels of one drawing operation, as InkedPixels::set does, with the stamps at hand:
+// the ink must not change otherwise while it is in use.
+class InkedPixels::Setter {
+public:
+    explicit Setter(InkedPixels& ink)
+        : stamps_(ink.known_ ? ink.stamps() : nullptr), inked_(ink.inked_), start_(ink.start_) {}
+
+    // Inlined into the loops of the figures, which set a few thousand pixels a frame.
+    Q_ALWAYS_INLINE void set(std::size_t at, bool ink) {
+        if (!stamps_)
+            return;
+        Stamp& stamp = stamps_[at];
+        if (stamp == Stamp::none) {
+            if (!ink)
+                return;
+            inked_.push_back(at);
+        }
+        stamp = start_;
+    }
+
+private:
+    Stamp* stamps_; // none while the ink is not known
+    std::vector<std::size_t>& inked_;
+    Stamp start_;
+};
+
+inline void InkedPixels::set(std::size_t at, bool ink) {
+    Setter(*this).set(at, ink);
+}

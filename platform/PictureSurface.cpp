@@ -56,15 +56,15 @@ private:
 class PictureSurface::DirectPixels {
 public:
     DirectPixels(QImage& image, InkedPixels& ink, NetChanges& changes, QRgb background)
-        : bits_(reinterpret_cast<QRgb*>(image.bits())),
-          stride_(static_cast<std::ptrdiff_t>(image.bytesPerLine()) / 4), width_(image.width()),
-          height_(image.height()), ink_(ink), changes_(changes), background_(background) {}
+        : bits_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4),
+          width_(image.width()), height_(image.height()), ink_(ink), changes_(changes),
+          background_(background) {}
 
     // Inlined into the loops of the figures, which set a few thousand pixels a frame.
     Q_ALWAYS_INLINE void set(int x, int y, QRgb rgb) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
             return;
-        const std::ptrdiff_t at = y * stride_ + x;
+        const std::ptrdiff_t at = std::ptrdiff_t{y} * stride_ + x;
         ink_.set(static_cast<std::size_t>(at), rgb != background_);
         QRgb& pixel = bits_[at];
         if (pixel == rgb)
@@ -99,8 +99,8 @@ public:
     // Qt cuts a line at one pixel outside the image before drawing it; a line with both ends
     // within that reach is drawn here pixel for pixel as Qt would.
     bool withinReach(QPointF pixel) const {
-        return pixel.x() >= -1 && pixel.y() >= -1 && pixel.x() <= width_ + 1 &&
-               pixel.y() <= height_ + 1;
+        return pixel.x() >= -1 && pixel.y() >= -1 && pixel.x() <= reachRight_ &&
+               pixel.y() <= reachBottom_;
     }
     static std::size_t pixelCount(const QImage& image) {
         return static_cast<std::size_t>(image.bytesPerLine() / 4) *
@@ -111,10 +111,11 @@ public:
 
 private:
     QRgb* bits_;
-    std::ptrdiff_t stride_;
+    int stride_;
     int width_, height_;
-    InkedPixels& ink_;
-    NetChanges& changes_;
+    double reachRight_ = width_ + 1.0, reachBottom_ = height_ + 1.0;
+    InkedPixels::Setter ink_;
+    NetChanges::Recorder changes_;
     QRgb background_;
 };
 
@@ -463,6 +464,12 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     PixelBounds changedPixels;
     if (direct) {
         QPointF from = snapped(toPixels(position_));
+        bool fromInReach = direct->withinReach(from);
+        // Whole pixels, exact, where within reach.
+        const auto whole = [](QPointF pixel) {
+            return QPoint(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
+        };
+        QPoint fromPixel = fromInReach ? whole(from) : QPoint();
         // Whether the pixel `from` was set by the line before (a line sets both its ends): a
         // line from there sets only its other pixels, and one that stays in that pixel, as
         // most sides of a polygon of many sides do, sets nothing new. The pixels set are the
@@ -472,14 +479,18 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
             const QPointF to = snapped(toPixels(point));
             if (fromSet && to.x() == from.x() && to.y() == from.y())
                 continue;
-            if (direct->withinReach(from) && direct->withinReach(to)) {
-                direct->thinLine(from.toPoint(), to.toPoint(), rgb, fromSet);
+            const bool toInReach = direct->withinReach(to);
+            const QPoint toPixel = toInReach ? whole(to) : QPoint();
+            if (fromInReach && toInReach) {
+                direct->thinLine(fromPixel, toPixel, rgb, fromSet);
                 fromSet = true;
             } else {
                 forQt.emplace_back(from, to);
                 fromSet = false;
             }
             from = to;
+            fromInReach = toInReach;
+            fromPixel = toPixel;
         }
         drawnByPixel(direct->changed.rect());
     } else {
