@@ -1,6 +1,7 @@
 #include "platform/DirtyTiles.h"
 
 #include <algorithm>
+#include <cstring>
 
 void DirtyTiles::resize(QSize area) {
     area_ = area.expandedTo(QSize(0, 0));
@@ -23,6 +24,25 @@ void DirtyTiles::mark(const QRect& rect) {
     empty_ = false;
 }
 
+namespace {
+
+// The first marked tile of a row at or after `from` (`end` for none); a row has a few marked
+// tiles among many, skipped eight at a time.
+int nextMarked(const std::uint8_t* row, int from, int end) {
+    while (from + 8 <= end) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + from, sizeof eight);
+        if (eight != 0)
+            break;
+        from += 8;
+    }
+    while (from < end && row[from] == 0)
+        ++from;
+    return from;
+}
+
+} // namespace
+
 QRegion DirtyTiles::take() {
     QRegion region;
     if (empty_)
@@ -38,7 +58,7 @@ QRegion DirtyTiles::take() {
         const int height = std::min(side, area_.height() - top);
         for (int column = 0; column < columns_;) {
             if (first[column] == 0) {
-                ++column;
+                column = nextMarked(&*first, column, columns_);
                 continue;
             }
             int end = column;
