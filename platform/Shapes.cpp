@@ -5,6 +5,9 @@
 #include <QPainter>
 
 void ShapeLayer::paint(QPainter& painter, QPointF origin) const {
+    // Most surfaces have no shapes, and repaint at every frame of a run.
+    if (lines_.empty() && rects_.empty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
