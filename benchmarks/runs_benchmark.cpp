@@ -11,7 +11,8 @@
 // one second into a Monte Carlo run of 10000: how long until the run has ended), memory (every
 // screen visited once, then the peak resident memory) or frames (1000 frames shown one a
 // display frame on the polygon screen, each changing one dot: what showing every step costs
-// before any step's own work); with none, all of them but frames. PROGRAM is started as `PROGRAM
+// before any step's own work); with none, all of them but frames. A run named more than once is
+// measured that many times, and its medians are printed at the end. PROGRAM is started as `PROGRAM
 // polygon 1000` and so on and prints a line "RESULT ... user_s=U sys_s=S wall_s=W ..."; for the
 // polygon, which shows each step for a display frame, PEER_PACE=1 asks it to show each of its steps
 // for a frame too. Run it under a real X server:
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,7 +193,10 @@ void settle(int milliseconds) {
 double median(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
     std::vector<double> sorted(from, to);
     std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+    if (sorted.empty())
+        return 0.0;
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 struct Measured {
@@ -222,8 +227,14 @@ std::optional<Measured> runPlain(const QString& program, const Run& run) {
     return Measured{{m.captured(1).toDouble(), m.captured(2).toDouble()}, m.captured(3).toDouble()};
 }
 
-void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
-             const QString& plainProgram) {
+// One run's processor time, ours and the plain program's (0 when it was not run).
+struct Compared {
+    double ours = 0;
+    double plain = 0;
+};
+
+Compared measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
+                 const QString& plainProgram) {
     AppScreen* from = screens.current();
     screens.switchScreen(*from, ScreenId::MainMenu);
     for (const char* button : run.opens)
@@ -260,8 +271,10 @@ void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
                 ours.time.total(), ours.time.user, ours.time.system, ours.wall, n);
     std::printf("           median step: first tenth %.1f us, last tenth %.1f us (x%.2f)\n", first,
                 last, first > 0 ? last / first : 0.0);
+    Compared compared{ours.time.total(), 0};
     if (!plainProgram.isEmpty()) {
         if (const std::optional<Measured> plain = runPlain(plainProgram, run)) {
+            compared.plain = plain->time.total();
             std::printf("  plain:   processor %.3f s (user %.3f + system %.3f), wall %.2f s%s\n",
                         plain->time.total(), plain->time.user, plain->time.system, plain->wall,
                         run.paced ? ", one step a 60 Hz frame" : "");
@@ -273,6 +286,33 @@ void measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
     }
     std::fflush(stdout);
     click(screen, "menuButton");
+    return compared;
+}
+
+// A run named several times (`polygon polygon polygon`) is summed up by its medians: the
+// processor time of a paced run moves by a third from one run to the next with the state of
+// the machine, so one run decides nothing.
+void summarize(const std::map<std::string, std::vector<Compared>>& measured) {
+    for (const auto& [name, all] : measured) {
+        if (all.size() < 2)
+            continue;
+        std::vector<double> ours, plain, ratios;
+        for (const Compared& c : all) {
+            ours.push_back(c.ours);
+            if (c.plain > 0) {
+                plain.push_back(c.plain);
+                ratios.push_back(c.ours / c.plain);
+            }
+        }
+        std::printf("%s, %zu runs: program median %.3f s", name.c_str(), all.size(),
+                    median(ours.begin(), ours.end()));
+        if (!ratios.empty())
+            std::printf(", plain median %.3f s, median ratio %.2f (%.2f-%.2f)",
+                        median(plain.begin(), plain.end()), median(ratios.begin(), ratios.end()),
+                        *std::min_element(ratios.begin(), ratios.end()),
+                        *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("\n");
+    }
 }
 
 // Stop pressed one second into a Monte Carlo run of 10000 points: the time from the click to
@@ -373,6 +413,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("series")};
 
     BenchServices services;
+    std::map<std::string, std::vector<Compared>> measured;
     ScreenRegistry screens(services);
     screens.startUp();
     settle(300);
@@ -397,7 +438,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "unknown run %s\n", qPrintable(name));
             return 2;
         }
-        measure(screens, services, *run, plainProgram);
+        measured[run->name].push_back(measure(screens, services, *run, plainProgram));
     }
+    summarize(measured);
     return 0;
 }
