@@ -74,19 +74,10 @@ public:
         changed.add(x, y);
     }
     // The pixels of a thin line between two whole pixels (see ThinLine.h), but for its start
-    // when `startSet` (a line going on from the one before). Most lines of a figure are short,
-    // and are set from their pattern in this loop.
+    // when `startSet` (a line going on from the one before).
     Q_ALWAYS_INLINE void thinLine(QPoint from, QPoint to, QRgb rgb, bool startSet) {
-        const thinline::ShortLinePattern* pattern =
-            thinline::shortLinePattern(to.x() - from.x(), to.y() - from.y());
-        if (!pattern) {
-            thinline::forEachPixelByRule(from, to, [&](int x, int y) { set(x, y, rgb); });
-            return;
-        }
-        const int count = startSet ? pattern->countPastStart : pattern->count;
-        const QPoint* pixels = startSet ? pattern->pastStart.data() : pattern->pixels.data();
-        for (int k = 0; k < count; ++k)
-            set(from.x() + pixels[k].x(), from.y() + pixels[k].y(), rgb);
+        forEachThinLinePixel(
+            from, to, [&](int x, int y) { set(x, y, rgb); }, startSet);
     }
     // A pixel that a clear gives back to the background.
     void restore(std::size_t at) {

@@ -101,15 +101,22 @@ inline const ShortLinePattern* shortLinePattern(int dx, int dy) {
 
 } // namespace thinline
 
-// `plot(x, y)` is called once for each pixel, in order along the line.
-template <typename Plot> void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot) {
+// `plot(x, y)` is called once for each pixel, in order along the line; with `startSet`, for
+// each but the line's start (a line going on from the one before, which set that pixel).
+template <typename Plot>
+Q_ALWAYS_INLINE void forEachThinLinePixel(QPoint from, QPoint to, Plot&& plot,
+                                          bool startSet = false) {
     const thinline::ShortLinePattern* pattern =
         thinline::shortLinePattern(to.x() - from.x(), to.y() - from.y());
     if (!pattern) {
-        thinline::forEachPixelByRule(from, to, plot);
+        thinline::forEachPixelByRule(from, to, [&](int x, int y) {
+            if (!startSet || x != from.x() || y != from.y())
+                plot(x, y);
+        });
         return;
     }
-    for (int k = 0; k < pattern->count; ++k)
-        plot(from.x() + pattern->pixels[static_cast<std::size_t>(k)].x(),
-             from.y() + pattern->pixels[static_cast<std::size_t>(k)].y());
+    const int count = startSet ? pattern->countPastStart : pattern->count;
+    const QPoint* pixels = startSet ? pattern->pastStart.data() : pattern->pixels.data();
+    for (int k = 0; k < count; ++k)
+        plot(from.x() + pixels[k].x(), from.y() + pixels[k].y());
 }
