@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 void placeInTwips(QWidget& control, const QRectF& designRect) {
     QPoint origin;
     if (auto* surface = qobject_cast<PictureSurface*>(control.parentWidget()))
@@ -60,6 +62,18 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
         window()->installEventFilter(this);
 }
 
+namespace {
+
+// How many characters two texts have the same from their beginning.
+qsizetype samePrefix(const QString& a, const QString& b) {
+    qsizetype same = 0;
+    while (same < a.size() && same < b.size() && a[same] == b[same])
+        ++same;
+    return same;
+}
+
+} // namespace
+
 void Label::setCaption(const QString& caption) {
     if (caption == text())
         return;
@@ -73,7 +87,13 @@ void Label::setCaption(const QString& caption) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
     if (!changed_) {
         changed_ = true;
-        update(QRect(contentsRect().topLeft(), QSize(1, 1))); // asks for the next frame
+        // Asks for the next frame with a pixel that is repainted then anyway: where the new
+        // text first differs from the painted one. A pixel elsewhere would be painted and
+        // sent to the display as a piece of its own at every frame.
+        const QRect area = contentsRect();
+        const double x = textStart(advance(caption, 0, caption.size())) +
+                         advance(caption, 0, samePrefix(caption, painted_));
+        update(QRect(std::clamp(static_cast<int>(x), area.left(), area.right()), area.top(), 1, 1));
     }
 }
 
@@ -88,9 +108,7 @@ void Label::repaintChanges() {
     const QString& now = text();
     const QRect area = contentsRect();
     const bool leftAligned = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-    qsizetype first = 0;
-    while (first < now.size() && first < painted_.size() && now[first] == painted_[first])
-        ++first;
+    const qsizetype first = samePrefix(now, painted_);
     qsizetype lastNow = now.size(), lastPainted = painted_.size();
     while (lastNow > first && lastPainted > first &&
            now[lastNow - 1] == painted_[lastPainted - 1]) {
@@ -104,13 +122,10 @@ void Label::repaintChanges() {
     if (!leftAligned && widthNow != widthPainted) {
         update(area);
     } else if (first < lastNow || first < lastPainted) {
-        const auto start = [&](double width) {
-            return area.left() + (leftAligned ? 0.0 : (area.width() - width) / 2);
-        };
-        const double left = start(widthNow) + advance(now, 0, first);
-        const double right =
-            leftAligned ? std::max(start(widthNow) + widthNow, start(widthPainted) + widthPainted)
-                        : start(widthNow) + advance(now, 0, lastNow);
+        const double left = textStart(widthNow) + advance(now, 0, first);
+        const double right = leftAligned ? std::max(textStart(widthNow) + widthNow,
+                                                    textStart(widthPainted) + widthPainted)
+                                         : textStart(widthNow) + advance(now, 0, lastNow);
         // Glyphs reach a little past their advance; a few pixels either side cover that,
         // and the rounding of where the text starts.
         const double margin = fontMetrics().height() / 4.0 + 2;
@@ -119,6 +134,12 @@ void Label::repaintChanges() {
                area);
     }
     painted_ = now;
+}
+
+double Label::textStart(double width) const {
+    const QRect area = contentsRect();
+    const bool leftAligned = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    return area.left() + (leftAligned ? 0.0 : (area.width() - width) / 2);
 }
 
 double Label::advance(const QString& text, qsizetype from, qsizetype to) {

@@ -61,6 +61,8 @@ protected:
 private:
     // Asks for the repaint of what changed since the text was last painted.
     void repaintChanges();
+    // Where a line of text this wide starts, as the label aligns it.
+    double textStart(double width) const;
     // The width of the characters [from, to) of `text`, from the widths of single characters
     // (kept, as the texts of a run keep using the same few).
     double advance(const QString& text, qsizetype from, qsizetype to);

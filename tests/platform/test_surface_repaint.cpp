@@ -192,7 +192,7 @@ TEST_F(RepaintTest, AFigureRedrawnStepByStepIsShownAsDrawnAndPaintedWhereItChang
 }
 
 // A label whose text keeps its width repaints the characters that changed, not the whole
-// label; one whose width changes repaints all of it.
+// label and no pixel elsewhere; one whose width changes repaints all of it.
 TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
     label->setCaption(QStringLiteral("π＝ 3.14159265358979"));
     settle();
@@ -201,6 +201,18 @@ TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
     settle();
     ASSERT_EQ(labelPaints.paints.size(), 1u);
     EXPECT_LT(labelPaints.paints[0].area, label->contentsRect().height() * label->width() / 4);
+    EXPECT_GT(labelPaints.paints[0].rect.left(), label->contentsRect().center().x())
+        << "more than the end of the text was painted";
+
+    // A count amid the text: around it, and nothing at either side.
+    label->setCaption(QStringLiteral("正 123 角形"));
+    settle();
+    labelPaints.paints.clear();
+    label->setCaption(QStringLiteral("正 124 角形"));
+    settle();
+    ASSERT_EQ(labelPaints.paints.size(), 1u);
+    EXPECT_GT(labelPaints.paints[0].rect.left(), label->contentsRect().left());
+    EXPECT_LT(labelPaints.paints[0].rect.right(), label->contentsRect().right());
 
     labelPaints.paints.clear();
     label->setCaption(QStringLiteral("π＝ 3.1"));
