@@ -107,7 +107,6 @@ void Label::repaintChanges() {
     changed_ = false;
     const QString& now = text();
     const QRect area = contentsRect();
-    const bool leftAligned = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
     const qsizetype first = samePrefix(now, painted_);
     qsizetype lastNow = now.size(), lastPainted = painted_.size();
     while (lastNow > first && lastPainted > first &&
@@ -119,13 +118,13 @@ void Label::repaintChanges() {
     const double widthPainted = advance(painted_, 0, painted_.size());
     // Centred text moves as a whole when its width changes; left-aligned text keeps its
     // beginning, and an unchanged width keeps every unchanged character in place.
-    if (!leftAligned && widthNow != widthPainted) {
+    if (!leftAligned() && widthNow != widthPainted) {
         update(area);
     } else if (first < lastNow || first < lastPainted) {
         const double left = textStart(widthNow) + advance(now, 0, first);
-        const double right = leftAligned ? std::max(textStart(widthNow) + widthNow,
-                                                    textStart(widthPainted) + widthPainted)
-                                         : textStart(widthNow) + advance(now, 0, lastNow);
+        const double right = leftAligned() ? std::max(textStart(widthNow) + widthNow,
+                                                      textStart(widthPainted) + widthPainted)
+                                           : textStart(widthNow) + advance(now, 0, lastNow);
         // Glyphs reach a little past their advance; a few pixels either side cover that,
         // and the rounding of where the text starts.
         const double margin = fontMetrics().height() / 4.0 + 2;
@@ -136,10 +135,13 @@ void Label::repaintChanges() {
     painted_ = now;
 }
 
+bool Label::leftAligned() const {
+    return (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+}
+
 double Label::textStart(double width) const {
     const QRect area = contentsRect();
-    const bool leftAligned = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-    return area.left() + (leftAligned ? 0.0 : (area.width() - width) / 2);
+    return area.left() + (leftAligned() ? 0.0 : (area.width() - width) / 2);
 }
 
 double Label::advance(const QString& text, qsizetype from, qsizetype to) {

@@ -61,6 +61,8 @@ protected:
 private:
     // Asks for the repaint of what changed since the text was last painted.
     void repaintChanges();
+    // Whether the text starts at the label's left (else it is centred).
+    bool leftAligned() const;
     // Where a line of text this wide starts, as the label aligns it.
     double textStart(double width) const;
     // The width of the characters [from, to) of `text`, from the widths of single characters

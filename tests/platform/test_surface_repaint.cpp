@@ -61,6 +61,16 @@ protected:
     // Long enough for the frame after any change.
     static void settle() { QTest::qWait(100); }
 
+    // What of the label is painted when its text, shown as `from`, changes to `to`.
+    std::vector<PaintLog::Paint> labelPaintsChanging(const QString& from, const QString& to) {
+        label->setCaption(from);
+        settle();
+        labelPaints.paints.clear();
+        label->setCaption(to);
+        settle();
+        return labelPaints.paints;
+    }
+
     FakeServices services;
     Screen screen;
     PictureSurface* surface;
@@ -194,31 +204,23 @@ TEST_F(RepaintTest, AFigureRedrawnStepByStepIsShownAsDrawnAndPaintedWhereItChang
 // A label whose text keeps its width repaints the characters that changed, not the whole
 // label and no pixel elsewhere; one whose width changes repaints all of it.
 TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
-    label->setCaption(QStringLiteral("π＝ 3.14159265358979"));
-    settle();
-    labelPaints.paints.clear();
-    label->setCaption(QStringLiteral("π＝ 3.14159265358971"));
-    settle();
-    ASSERT_EQ(labelPaints.paints.size(), 1u);
-    EXPECT_LT(labelPaints.paints[0].area, label->contentsRect().height() * label->width() / 4);
-    EXPECT_GT(labelPaints.paints[0].rect.left(), label->contentsRect().center().x())
+    const QRect area = label->contentsRect();
+    auto paints = labelPaintsChanging(QStringLiteral("π＝ 3.14159265358979"),
+                                      QStringLiteral("π＝ 3.14159265358971"));
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_LT(paints[0].area, area.height() * label->width() / 4);
+    EXPECT_GT(paints[0].rect.left(), area.center().x())
         << "more than the end of the text was painted";
 
     // A count amid the text: around it, and nothing at either side.
-    label->setCaption(QStringLiteral("正 123 角形"));
-    settle();
-    labelPaints.paints.clear();
-    label->setCaption(QStringLiteral("正 124 角形"));
-    settle();
-    ASSERT_EQ(labelPaints.paints.size(), 1u);
-    EXPECT_GT(labelPaints.paints[0].rect.left(), label->contentsRect().left());
-    EXPECT_LT(labelPaints.paints[0].rect.right(), label->contentsRect().right());
+    paints = labelPaintsChanging(QStringLiteral("正 123 角形"), QStringLiteral("正 124 角形"));
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_GT(paints[0].rect.left(), area.left());
+    EXPECT_LT(paints[0].rect.right(), area.right());
 
-    labelPaints.paints.clear();
-    label->setCaption(QStringLiteral("π＝ 3.1"));
-    settle();
-    ASSERT_EQ(labelPaints.paints.size(), 1u);
-    EXPECT_EQ(labelPaints.paints[0].rect, label->contentsRect());
+    paints = labelPaintsChanging(label->text(), QStringLiteral("π＝ 3.1"));
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_EQ(paints[0].rect, area);
     EXPECT_EQ(label->text(), QStringLiteral("π＝ 3.1"));
 }
 
