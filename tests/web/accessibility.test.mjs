@@ -29,8 +29,17 @@ async function shown(locator) {
   return locator;
 }
 
+// Whether the element has the focus, or gets it soon: the program moves the focus itself
+// when a key reaches it, a moment after the key was pressed.
 async function hasFocus(locator) {
-  return locator.evaluate((element) => element === document.activeElement);
+  const end = Date.now() + timeout.timeout;
+  for (;;) {
+    if (await locator.evaluate((element) => element === document.activeElement))
+      return true;
+    if (Date.now() > end)
+      return false;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // What was announced last, once it says `expected`.
