@@ -32,14 +32,10 @@ async function shown(locator) {
 // Whether the element has the focus, or gets it soon: the program moves the focus itself
 // when a key reaches it, a moment after the key was pressed.
 async function hasFocus(locator) {
-  const end = Date.now() + timeout.timeout;
-  for (;;) {
-    if (await locator.evaluate((element) => element === document.activeElement))
-      return true;
-    if (Date.now() > end)
-      return false;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  const element = await locator.elementHandle(timeout);
+  return locator.page()
+    .waitForFunction((e) => e === document.activeElement, element, timeout)
+    .then(() => true, () => false);
 }
 
 // What was announced last, once it says `expected`.
