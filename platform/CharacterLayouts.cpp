@@ -101,11 +101,17 @@ bool CharacterLayouts::reaches(const Character& character, QPointF at, const QRe
 bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& line,
                                  const QRegion& area, const QColor& background) const {
     QPoint offset;
-    const QImage* target = oneToOneTarget(painter, offset);
+    QImage* target = oneToOneTarget(painter, offset);
     const QBrush& pen = painter.pen().brush();
     if (!target || pen.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
         background.alpha() != 255)
         return false;
+    return copyCells(*target, origin + QPointF(offset), line, area.translated(offset),
+                     pen.color().rgb(), background.rgb());
+}
+
+bool CharacterLayouts::copyCells(QImage& target, QPointF origin, const Line& line,
+                                 const QRegion& area, QRgb pen, QRgb background) const {
     // Each character whose ink may reach into the area, as Qt would draw them; the pictures
     // may stand side by side only where no two characters' ink meets.
     copies_.clear();
@@ -119,24 +125,23 @@ bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& 
             return false;
         if (character.glyphs->glyphIndexes().isEmpty())
             continue;
-        const QPointF device = at + QPointF(offset);
-        const QPoint whole(static_cast<int>(std::floor(device.x())),
-                           static_cast<int>(std::floor(device.y())));
+        const QPoint whole(static_cast<int>(std::floor(at.x())),
+                           static_cast<int>(std::floor(at.y())));
         const GlyphCells::Cell* cell =
-            cells_.cell(character.key, *character.glyphs, device - QPointF(whole),
-                        pen.color().rgb(), background.rgb(), target->format());
+            cells_.cell(character.key, *character.glyphs, at - QPointF(whole), pen, background,
+                        target.format());
         if (!cell)
             return false;
         if (cell->ink.isNull())
             continue;
-        const QPoint inkAt = whole + cell->offset - offset; // in the painter's coordinates
+        const QPoint inkAt = whole + cell->offset;
         if (inkAt.x() <= inkedUpTo)
             return false;
         inkedUpTo = inkAt.x() + cell->ink.width() - 1;
         copies_.emplace_back(cell, inkAt);
     }
     for (const auto& [cell, at] : copies_)
-        copyOpaqueImageParts(painter, at, cell->ink, area);
+        copyOpaqueImageParts(target, at, cell->ink, area);
     copied_ += copies_.size();
     return true;
 }

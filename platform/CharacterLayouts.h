@@ -50,6 +50,12 @@ public:
     // from pictures of each on it (see GlyphCells) where that sets the pixels Qt would.
     void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
               const QColor& background = {}) const;
+    // The characters of the line that reach into `area` copied onto `target` (opaque 32-bit
+    // pixels, one a pixel of `origin` and `area`) as pictures of each in `pen` on
+    // `background`, over `area` filled with `background` beforehand; false where that would
+    // not set the pixels Qt sets, with nothing copied.
+    bool copyCells(QImage& target, QPointF origin, const Line& line, const QRegion& area, QRgb pen,
+                   QRgb background) const;
     // The height of a line.
     double height() const { return height_; }
     // How many characters have been copied from pictures so far (see draw).

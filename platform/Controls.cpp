@@ -2,6 +2,7 @@
 
 #include "platform/FixedPicture.h"
 #include "platform/PictureSurface.h"
+#include "platform/Screen.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 
@@ -57,6 +58,9 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
     setMargin(0);
     setAutoFillBackground(true);
     placeInTwips(*this, designRect);
+    // The label keeps the size it was placed at: a new text then asks its container for no
+    // new layout, which QLabel would post at every change.
+    setFixedSize(size());
     // The changes are handed to Qt when the window is about to paint.
     if (parent)
         window()->installEventFilter(this);
@@ -87,6 +91,10 @@ void Label::setCaption(const QString& caption) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
     if (!changed_) {
         changed_ = true;
+        auto* screen = qobject_cast<Screen*>(window());
+        directAsked_ = screen && screen->askDirectFrame(*this, *this);
+        if (directAsked_)
+            return;
         // Asks for the next frame with a pixel that is repainted then anyway: where the new
         // text first differs from the painted one. A pixel elsewhere would be painted and
         // sent to the display as a piece of its own at every frame.
@@ -98,12 +106,53 @@ void Label::setCaption(const QString& caption) {
 }
 
 bool Label::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window() && changed_)
+    if (event->type() == QEvent::UpdateRequest && watched == window() && changed_ && !directAsked_)
         repaintChanges();
     return QLabel::eventFilter(watched, event);
 }
 
+bool Label::presentChanges(WindowPixels* pixels) {
+    directAsked_ = false;
+    if (!changed_)
+        return false;
+    const std::optional<QPointF> origin =
+        pixels && devicePixelRatioF() == 1.0 && standsUncovered(*this) ? lineOrigin()
+                                                                       : std::nullopt;
+    const QBrush& pen = palette().brush(foregroundRole());
+    const QBrush& fill = palette().brush(backgroundRole());
+    if (!origin || !autoFillBackground() || pen.style() != Qt::SolidPattern ||
+        fill.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        fill.color().alpha() != 255) {
+        repaintChanges();
+        return true;
+    }
+    const QRect part = takeChangedArea();
+    if (part.isEmpty())
+        return false;
+    // The background Qt fills a label with, and the characters over it.
+    if (directPixels_.size() != size())
+        directPixels_ = QImage(size(), QImage::Format_RGB32);
+    const QRgb background = fill.color().rgb();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(directPixels_.scanLine(y));
+        std::fill(row + part.left(), row + part.right() + 1, background);
+    }
+    if (!characters_->copyCells(directPixels_, *origin, line_, QRegion(part), pen.color().rgb(),
+                                background)) {
+        update(part);
+        return true;
+    }
+    pixels->put(directPixels_, part, mapTo(window(), part.topLeft()));
+    return false;
+}
+
 void Label::repaintChanges() {
+    const QRect area = takeChangedArea();
+    if (!area.isEmpty())
+        update(area);
+}
+
+QRect Label::takeChangedArea() {
     changed_ = false;
     const QString& now = text();
     const QRect area = contentsRect();
@@ -116,23 +165,23 @@ void Label::repaintChanges() {
     }
     const double widthNow = advance(now, 0, now.size());
     const double widthPainted = advance(painted_, 0, painted_.size());
+    painted_ = now;
     // Centred text moves as a whole when its width changes; left-aligned text keeps its
     // beginning, and an unchanged width keeps every unchanged character in place.
-    if (!leftAligned() && widthNow != widthPainted) {
-        update(area);
-    } else if (first < lastNow || first < lastPainted) {
-        const double left = textStart(widthNow) + advance(now, 0, first);
-        const double right = leftAligned() ? std::max(textStart(widthNow) + widthNow,
-                                                      textStart(widthPainted) + widthPainted)
-                                           : textStart(widthNow) + advance(now, 0, lastNow);
-        // Glyphs reach a little past their advance; a few pixels either side cover that,
-        // and the rounding of where the text starts.
-        const double margin = fontMetrics().height() / 4.0 + 2;
-        update(QRectF(left - margin, area.top(), right - left + 2 * margin, area.height())
-                   .toAlignedRect() &
-               area);
-    }
-    painted_ = now;
+    if (!leftAligned() && widthNow != widthPainted)
+        return area;
+    if (first >= lastNow && first >= lastPainted)
+        return {};
+    const double left = textStart(widthNow) + advance(now, 0, first);
+    const double right = leftAligned() ? std::max(textStart(widthNow) + widthNow,
+                                                  textStart(widthPainted) + widthPainted)
+                                       : textStart(widthNow) + advance(now, 0, lastNow);
+    // Glyphs reach a little past their advance; a few pixels either side cover that, and
+    // the rounding of where the text starts.
+    const double margin = fontMetrics().height() / 4.0 + 2;
+    return QRectF(left - margin, area.top(), right - left + 2 * margin, area.height())
+               .toAlignedRect() &
+           area;
 }
 
 bool Label::leftAligned() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CharacterLayouts.h"
+#include "platform/WindowPixels.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,7 @@ protected:
 // paint where the rest of the text stays in place. It draws its text from layouts made once
 // per character, pixel for pixel as QLabel would draw it, and leaves the texts and settings
 // that need Qt's layout of the whole text to QLabel.
-class Label : public QLabel {
+class Label : public QLabel, public DirectlyPainted {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect);
@@ -53,6 +54,10 @@ public:
     // How many characters it has drawn as copies of pictures of them (see CharacterLayouts).
     std::size_t charactersCopied() { return characters().charactersCopied(); }
 
+    // Where its characters are drawn from their pictures on a plain background, the changed
+    // ones are put into the window as Qt would paint them.
+    bool presentChanges(WindowPixels* pixels) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -61,6 +66,9 @@ protected:
 private:
     // Asks for the repaint of what changed since the text was last painted.
     void repaintChanges();
+    // What is to be painted again of what changed since the text was last painted, which
+    // from then on counts as painted.
+    QRect takeChangedArea();
     // Whether the text starts at the label's left (else it is centred).
     bool leftAligned() const;
     // Where a line of text this wide starts, as the label aligns it.
@@ -77,8 +85,10 @@ private:
     bool styleDrawsPlainText();
 
     bool border_ = false;
-    QString painted_;      // the text as last painted
-    bool changed_ = false; // the text changed since then
+    QString painted_;          // the text as last painted
+    bool changed_ = false;     // the text changed since then
+    bool directAsked_ = false; // the change waits for the window's frame, not for Qt
+    QImage directPixels_;      // the label's pixels as put into the window
     std::optional<CharacterLayouts> characters_;
     QFont charactersFrom_; // the label's font the layouts were made for
     int charactersDpi_ = 0;

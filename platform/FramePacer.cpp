@@ -14,6 +14,8 @@ FramePacer::FramePacer(QWidget& window, std::function<void()> present)
 }
 
 void FramePacer::present() {
+    timer_.stop();
+    sinceLastFrame_.start();
     presenting_ = true;
     present_();
     presenting_ = false;
@@ -48,7 +50,15 @@ bool FramePacer::admit() {
         sinceLastFrame_.start();
         return true;
     }
+    holdFor(wait);
+    return false;
+}
+
+void FramePacer::request() {
+    holdFor(timeToFrame());
+}
+
+void FramePacer::holdFor(std::chrono::microseconds wait) {
     if (!timer_.isActive())
         timer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
-    return false;
 }

@@ -18,24 +18,29 @@ class QWidget;
 class FramePacer : public QObject {
     Q_OBJECT
 public:
-    // `present` runs one held or due repaint request.
+    // `present` paints one frame: a held repaint request, or requested changes.
     FramePacer(QWidget& window, std::function<void()> present);
 
     // Asked when the window receives a repaint request: true to let it through now, false
     // when it is held for the next frame.
     bool admit();
+    // A frame is wanted for changes that are not Qt's to paint: `present` runs when it is due,
+    // never from inside this call.
+    void request();
     // Whether a repaint waits for its frame, and how long until the next frame may be
     // painted (to the microsecond: the timer's milliseconds would leave a caller waiting for
     // the last part of a millisecond in a busy loop).
     bool holding() const { return timer_.isActive(); }
     std::chrono::microseconds timeToFrame() const;
-    // Runs the held repaint now, as the timer would; for a caller that slept until the frame.
+    // Runs the held or requested frame now, as the timer would; for a caller that slept until
+    // the frame.
     void presentHeld();
     // One display frame, in milliseconds, from the refresh rate of the window's screen.
     int frameMilliseconds() const;
 
 private:
     void present();
+    void holdFor(std::chrono::microseconds wait);
 
     QWidget& window_;
     std::function<void()> present_;

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
 #include "platform/QBColor.h"
+#include "platform/Screen.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
 
@@ -359,10 +360,31 @@ void PictureSurface::drawnByPixel(const QRect& pixels) {
 void PictureSurface::askForFrame(const QRect& pixels) {
     // The first change after a paint asks for the next one; the rest join it when the window
     // is about to paint.
-    if (!updateAsked_) {
-        updateAsked_ = true;
+    if (updateAsked_)
+        return;
+    updateAsked_ = true;
+    auto* screen = qobject_cast<Screen*>(window());
+    directAsked_ = screen && screen->askDirectFrame(*this, *this);
+    if (!directAsked_)
         update(pixels.translated(innerOrigin()));
+}
+
+bool PictureSurface::presentChanges(WindowPixels* pixels) {
+    directAsked_ = false;
+    if (!pixels || image_.isNull() || image_.devicePixelRatio() != 1.0 ||
+        !shapes_.lines().empty() || !shapes_.rects().empty() || !standsUncovered(*this)) {
+        flushChanges();
+        return true;
     }
+    finishClear();
+    netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()), image_.bytesPerLine() / 4,
+                       unpainted_);
+    const QRegion region = unpainted_.take();
+    updateAsked_ = false;
+    const QPoint origin = mapTo(window(), innerOrigin());
+    for (const QRect& part : region)
+        pixels->put(image_, part, origin + part.topLeft());
+    return false;
 }
 
 void PictureSurface::flushChanges() {
@@ -377,7 +399,7 @@ void PictureSurface::flushChanges() {
 }
 
 bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window())
+    if (event->type() == QEvent::UpdateRequest && watched == window() && !directAsked_)
         flushChanges();
     return QWidget::eventFilter(watched, event);
 }
@@ -395,9 +417,12 @@ void PictureSurface::cls() {
         wipe();
     }
     position_ = QPointF(0, 0);
-    printed_.clear();
+    // A surface that had printed nothing reads the same after the clear.
+    if (!printed_.empty()) {
+        printed_.clear();
+        textChanged();
+    }
     lineOpen_ = false;
-    textChanged();
 }
 
 void PictureSurface::setFontSize(double points) {

@@ -4,6 +4,7 @@
 #include "platform/InkedPixels.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
+#include "platform/WindowPixels.h"
 
 #include <QFont>
 #include <QImage>
@@ -59,7 +60,7 @@ private:
 // the meantime. Where one pixel of the image is one logical pixel, a clear waits for what is
 // drawn after it (see InkedPixels): a figure cleared and drawn again is repainted only where
 // it changed.
-class PictureSurface : public QWidget {
+class PictureSurface : public QWidget, public DirectlyPainted {
     Q_OBJECT
 public:
     PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect);
@@ -123,6 +124,10 @@ public:
     QPoint innerOrigin() const { return {borderWidth_, borderWidth_}; }
     QSize innerSize() const;
     QFont currentFont() const { return font_; }
+
+    // Where one device pixel is one logical pixel and nothing lies over the drawing, what
+    // changed is put into the window as it is in the image.
+    bool presentChanges(WindowPixels* pixels) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -214,6 +219,7 @@ private:
     mutable DirtyTiles unpainted_;  // what changed since it was last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
     bool updateAsked_ = false;
-    bool announcing_ = false; // a change of the text waits to be announced
-    QString announced_;       // the text as screen readers last heard of it
+    bool directAsked_ = false; // the changes wait for the window's frame, not for Qt
+    bool announcing_ = false;  // a change of the text waits to be announced
+    QString announced_;        // the text as screen readers last heard of it
 };

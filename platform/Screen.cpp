@@ -1,5 +1,6 @@
 #include "platform/Screen.h"
 
+#include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -17,10 +19,7 @@
 Screen::Screen(Services& services, const ScreenDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services), design_(design), soundControl_(services.audio(), design.name),
-      pacer_(*this, [this] {
-          QEvent request(QEvent::UpdateRequest);
-          QCoreApplication::sendEvent(this, &request);
-      }) {
+      pacer_(*this, [this] { presentFrame(); }) {
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setGeometry(twips::rect(design.left, design.top, design.width, design.height));
@@ -96,6 +95,9 @@ void Screen::focusFirstUsefulButton() {
 
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Told of the window system's exposes, which show the backing store's pixels.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     if (tabOrderSet_)
         return;
     tabOrderSet_ = true;
@@ -106,6 +108,7 @@ void Screen::showEvent(QShowEvent* event) {
 
 void Screen::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    forgetWindowPixels();
     // After the switch to the next screen, not in the middle of it.
     QTimer::singleShot(0, this, &Screen::releaseWindow);
 }
@@ -145,10 +148,96 @@ void Screen::addRect(const RectShape& rect) {
 }
 
 bool Screen::event(QEvent* event) {
-    // Qt asks for a repaint whenever something changed; the pacer lets one through a frame.
-    if (event->type() == QEvent::UpdateRequest && !pacer_.admit())
-        return true;
+    if (event->type() == QEvent::UpdateRequest) {
+        // Qt asks for a repaint whenever something changed; the pacer lets one through a
+        // frame, together with the controls' own changes.
+        if (!pacer_.admit()) {
+            qtRepaintHeld_ = true;
+            return true;
+        }
+        qtRepaintHeld_ = false;
+        presentDirectChanges();
+    }
     return QWidget::event(event);
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    // An expose shows the window's backing store, which lacks what the controls put into
+    // the window themselves: they are painted there afresh first (an update of the screen
+    // alone would leave its opaque controls as they are in the backing store).
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        for (const QPointer<QWidget>& control : std::exchange(paintedDirectly_, {}))
+            if (control)
+                control->update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Screen::askDirectFrame(QWidget& widget, DirectlyPainted& control) {
+    if (!directPixels())
+        return false;
+    directChanges_.push_back({&widget, &control});
+    pacer_.request();
+    return true;
+}
+
+WindowPixels* Screen::directPixels() {
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window || !window->isExposed() || devicePixelRatioF() != 1.0)
+        return nullptr;
+    if (!pixels_ && !pixelsRefused_) {
+        pixels_ = runtime::windowPixels(*window);
+        pixelsRefused_ = !pixels_;
+    }
+    return pixels_.get();
+}
+
+void Screen::forgetWindowPixels() {
+    // The window goes; the changes waiting for it are Qt's again.
+    pixels_.reset();
+    pixelsRefused_ = false;
+    paintedDirectly_.clear();
+    presentDirectChanges();
+}
+
+void Screen::presentFrame() {
+    const bool toQt = presentDirectChanges();
+    if (std::exchange(qtRepaintHeld_, false) || toQt) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &request);
+    }
+}
+
+bool Screen::presentDirectChanges() {
+    if (directChanges_.empty())
+        return false;
+    std::swap(presenting_, directChanges_);
+    WindowPixels* pixels = directPixels();
+    bool toQt = false;
+    bool put = false;
+    for (const DirectChange& change : presenting_) {
+        if (!change.widget)
+            continue;
+        observedPixels_.control = change.widget;
+        const bool repainted = change.control->presentChanges(pixels ? &observedPixels_ : nullptr);
+        toQt = toQt || repainted;
+        put = put || !repainted;
+        if (!repainted && std::find(paintedDirectly_.begin(), paintedDirectly_.end(),
+                                    change.widget) == paintedDirectly_.end())
+            paintedDirectly_.push_back(change.widget);
+        if (directObserver_ && !observedPixels_.painted.isEmpty())
+            directObserver_(*change.widget, std::exchange(observedPixels_.painted, {}));
+    }
+    presenting_.clear();
+    if (pixels && put)
+        pixels->send();
+    return toQt;
+}
+
+void Screen::ObservedPixels::put(const QImage& image, const QRect& part, QPoint at) {
+    screen_.pixels_->put(image, part, at);
+    if (screen_.directObserver_ && control)
+        painted += QRect(control->mapFrom(&screen_, at), part.size());
 }
 
 void Screen::paintEvent(QPaintEvent*) {

@@ -18,7 +18,9 @@
 
 namespace {
 
-// Records the paint events a widget receives: where, and when.
+// Records what of a widget reaches its window: each paint event it receives, and each
+// frame's pixels it puts into the window itself (on a window system that takes them): where,
+// and when.
 class PaintLog : public QObject {
 public:
     struct Paint {
@@ -29,14 +31,15 @@ public:
     PaintLog() { clock.start(); }
     std::vector<Paint> paints;
     QElapsedTimer clock;
+    void add(const QRegion& region) {
+        int area = 0;
+        for (const QRect& r : region)
+            area += r.width() * r.height();
+        paints.push_back({region.boundingRect(), area, clock.elapsed()});
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-            int area = 0;
-            for (const QRect& r : region)
-                area += r.width() * r.height();
-            paints.push_back({region.boundingRect(), area, clock.elapsed()});
-        }
+        if (event->type() == QEvent::Paint)
+            add(static_cast<QPaintEvent*>(event)->region());
         return false;
     }
 };
@@ -52,6 +55,9 @@ protected:
         label->setCentred(true);
         surface->installEventFilter(&surfacePaints);
         label->installEventFilter(&labelPaints);
+        screen.observeDirectPaints([this](const QWidget& control, const QRegion& painted) {
+            (&control == surface ? surfacePaints : labelPaints).add(painted);
+        });
         screen.show();
         settle();
         surfacePaints.paints.clear();
@@ -126,13 +132,15 @@ TEST_F(RepaintTest, ARunRepaintsAtTheDisplaysPaceAndShowsItsLastState) {
             EXPECT_GE(log->paints[k].at - log->paints[k - 1].at, 12);
         EXPECT_LT(log->paints.size(), static_cast<std::size_t>(step) / 4);
     }
-    // The last point is on the screen: the last paint came after it was drawn.
-    QImage shown(screen.size(), QImage::Format_RGB32);
-    screen.render(&shown);
+    // The last point and count are on the screen: the last frame came after them.
+    const QImage shown = screen.screen()->grabWindow(screen.winId()).toImage();
     const QPoint last = surface->mapTo(&screen, surface->innerOrigin()) +
                         QPoint((step - 1) % 600, (step - 1) / 600 % 300);
     EXPECT_EQ(QColor(shown.pixel(last)), QColor(255, 0, 0));
     EXPECT_EQ(label->caption(), QStringLiteral("打った点の総数＝ %1").arg(step));
+    EXPECT_TRUE(shown.copy(label->geometry()) ==
+                label->grab().toImage().convertToFormat(shown.format()))
+        << "the label does not show its last count";
 }
 
 // A point repaints its neighbourhood, not the surface, and never the border; a figure drawn
