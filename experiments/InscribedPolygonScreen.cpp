@@ -98,8 +98,9 @@ void InscribedPolygonScreen::runAuto() {
 
 void InscribedPolygonScreen::polygonStep(int sides, EstimateFormat format) {
     polygon::drawCircle(drawing());
-    sidesLabel_->setCaption(polygon::sidesCaption(sides));
-    drawing().setAccessibleDescription(polygon::sidesCaption(sides)); // what is drawn, in words
+    const QString sidesCaption = polygon::sidesCaption(sides);
+    sidesLabel_->setCaption(sidesCaption);
+    drawing().setAccessibleDescription(sidesCaption); // what is drawn, in words
     estimateLabel_->setCaption(polygon::estimateCaption(format(polygon::piEstimate(sides))));
     polygon::drawPolygon(drawing(), sides);
 }

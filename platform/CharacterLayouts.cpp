@@ -46,6 +46,7 @@ CharacterLayouts::CharacterLayouts(const QFont& font) : font_(font) {
     const QFontMetricsF metrics(font_);
     ascent_ = metrics.ascent();
     height_ = metrics.height();
+    wholeHeight_ = QFontMetrics(font_).height();
 }
 
 const CharacterLayouts::Character& CharacterLayouts::character(QChar c) {

@@ -56,8 +56,9 @@ public:
     // not set the pixels Qt sets, with nothing copied.
     bool copyCells(QImage& target, QPointF origin, const Line& line, const QRegion& area, QRgb pen,
                    QRgb background) const;
-    // The height of a line.
+    // The height of a line, and the same in whole pixels as QFontMetrics gives it.
     double height() const { return height_; }
+    int wholeHeight() const { return wholeHeight_; }
     // How many characters have been copied from pictures so far (see draw).
     std::size_t charactersCopied() const { return copied_; }
 
@@ -84,6 +85,7 @@ private:
     QFont font_;
     double ascent_;
     double height_;
+    int wholeHeight_;
     std::unordered_map<char16_t, Character> characters_;
     // The glyphs of a run being gathered for drawing, kept to spare allocations.
     mutable QList<quint32> glyphIndexes_;

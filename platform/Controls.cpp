@@ -99,8 +99,9 @@ void Label::setCaption(const QString& caption) {
         // text first differs from the painted one. A pixel elsewhere would be painted and
         // sent to the display as a piece of its own at every frame.
         const QRect area = contentsRect();
-        const double x = textStart(advance(caption, 0, caption.size())) +
-                         advance(caption, 0, samePrefix(caption, painted_));
+        CharacterLayouts& known = characters();
+        const double x = textStart(advance(known, caption, 0, caption.size())) +
+                         advance(known, caption, 0, samePrefix(caption, painted_));
         update(QRect(std::clamp(static_cast<int>(x), area.left(), area.right()), area.top(), 1, 1));
     }
 }
@@ -116,8 +117,7 @@ bool Label::presentChanges(WindowPixels* pixels) {
     if (!changed_)
         return false;
     const std::optional<QPointF> origin =
-        pixels && devicePixelRatioF() == 1.0 && standsUncovered(*this) ? lineOrigin()
-                                                                       : std::nullopt;
+        pixels && standsUncovered(*this) ? lineOrigin() : std::nullopt;
     const QBrush& pen = palette().brush(foregroundRole());
     const QBrush& fill = palette().brush(backgroundRole());
     if (!origin || !autoFillBackground() || pen.style() != Qt::SolidPattern ||
@@ -163,8 +163,18 @@ QRect Label::takeChangedArea() {
         --lastNow;
         --lastPainted;
     }
-    const double widthNow = advance(now, 0, now.size());
-    const double widthPainted = advance(painted_, 0, painted_.size());
+    CharacterLayouts& known = characters();
+    // The width of the text now, and where its changed part begins and ends, in one pass.
+    double widthNow = 0, toFirst = 0, toLast = 0;
+    for (qsizetype i = 0; i <= now.size(); ++i) {
+        if (i == first)
+            toFirst = widthNow;
+        if (i == lastNow)
+            toLast = widthNow;
+        if (i < now.size())
+            widthNow += known.advance(now[i]);
+    }
+    const double widthPainted = advance(known, painted_, 0, painted_.size());
     painted_ = now;
     // Centred text moves as a whole when its width changes; left-aligned text keeps its
     // beginning, and an unchanged width keeps every unchanged character in place.
@@ -172,13 +182,13 @@ QRect Label::takeChangedArea() {
         return area;
     if (first >= lastNow && first >= lastPainted)
         return {};
-    const double left = textStart(widthNow) + advance(now, 0, first);
+    const double left = textStart(widthNow) + toFirst;
     const double right = leftAligned() ? std::max(textStart(widthNow) + widthNow,
                                                   textStart(widthPainted) + widthPainted)
-                                       : textStart(widthNow) + advance(now, 0, lastNow);
+                                       : textStart(widthNow) + toLast;
     // Glyphs reach a little past their advance; a few pixels either side cover that, and
     // the rounding of where the text starts.
-    const double margin = fontMetrics().height() / 4.0 + 2;
+    const double margin = known.wholeHeight() / 4.0 + 2;
     return QRectF(left - margin, area.top(), right - left + 2 * margin, area.height())
                .toAlignedRect() &
            area;
@@ -193,8 +203,7 @@ double Label::textStart(double width) const {
     return area.left() + (leftAligned() ? 0.0 : (area.width() - width) / 2);
 }
 
-double Label::advance(const QString& text, qsizetype from, qsizetype to) {
-    CharacterLayouts& known = characters();
+double Label::advance(CharacterLayouts& known, const QString& text, qsizetype from, qsizetype to) {
     double sum = 0;
     for (qsizetype i = from; i < to; ++i)
         sum += known.advance(text[i]);

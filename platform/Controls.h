@@ -75,7 +75,8 @@ private:
     double textStart(double width) const;
     // The width of the characters [from, to) of `text`, from the widths of single characters
     // (kept, as the texts of a run keep using the same few).
-    double advance(const QString& text, qsizetype from, qsizetype to);
+    static double advance(CharacterLayouts& known, const QString& text, qsizetype from,
+                          qsizetype to);
     // The layouts of the characters in the label's font.
     CharacterLayouts& characters();
     // Lays the text out character by character into `line_` and gives where its top-left

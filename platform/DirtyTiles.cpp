@@ -47,8 +47,16 @@ QRegion DirtyTiles::take() {
     QRegion region;
     if (empty_)
         return region;
+    const std::vector<QRect>& rects = takeRects();
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+const std::vector<QRect>& DirtyTiles::takeRects() {
+    rects_.clear();
+    if (empty_)
+        return rects_;
     // Each row of tiles as runs of changed tiles side by side, cut to the area.
-    std::vector<QRect> rects;
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if (rows_[row] == 0)
             continue;
@@ -65,13 +73,12 @@ QRegion DirtyTiles::take() {
             while (end < columns_ && first[end] != 0)
                 first[end++] = 0;
             const int left = column * side;
-            rects.emplace_back(left, top, std::min(end * side, area_.width()) - left, height);
+            rects_.emplace_back(left, top, std::min(end * side, area_.width()) - left, height);
             column = end;
         }
     }
-    region.setRects(rects.data(), static_cast<int>(rects.size()));
     empty_ = true;
-    return region;
+    return rects_;
 }
 
 void NetChanges::reset(std::size_t pixels) {

@@ -28,6 +28,9 @@ public:
     bool empty() const { return empty_; }
     // The changed tiles, cut to the area, and nothing changed any more.
     QRegion take();
+    // The same as rectangles of whole rows of tiles, in the order of a region's rectangles;
+    // valid until the next call.
+    const std::vector<QRect>& takeRects();
 
 private:
     static constexpr int side = 8;
@@ -35,6 +38,7 @@ private:
     int columns_ = 0;
     std::vector<std::uint8_t> tiles_; // bytes, not bits: marked for every changed pixel
     std::vector<std::uint8_t> rows_;  // rows with a changed tile: most rows have none
+    std::vector<QRect> rects_;        // kept to spare allocations
     bool empty_ = true;
 };
 

@@ -379,10 +379,9 @@ bool PictureSurface::presentChanges(WindowPixels* pixels) {
     finishClear();
     netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()), image_.bytesPerLine() / 4,
                        unpainted_);
-    const QRegion region = unpainted_.take();
     updateAsked_ = false;
     const QPoint origin = mapTo(window(), innerOrigin());
-    for (const QRect& part : region)
+    for (const QRect& part : unpainted_.takeRects())
         pixels->put(image_, part, origin + part.topLeft());
     return false;
 }

@@ -174,7 +174,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Screen::askDirectFrame(QWidget& widget, DirectlyPainted& control) {
-    if (!directPixels())
+    // The window was found able to take them at the first change of this frame.
+    if (directChanges_.empty() && !directPixels())
         return false;
     directChanges_.push_back({&widget, &control});
     pacer_.request();
