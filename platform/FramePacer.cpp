@@ -1,5 +1,6 @@
 #include "platform/FramePacer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,10 +12,17 @@ FramePacer::FramePacer(QWidget& window, std::function<void()> present)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FramePacer::present);
+    // A frame left to the pump when the pump stopped (the run ended) is the timer's.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (requested_)
+                holdFor(timeToFrame());
+        });
 }
 
 void FramePacer::present() {
     timer_.stop();
+    requested_ = false;
     sinceLastFrame_.start();
     presenting_ = true;
     present_();
@@ -29,10 +37,9 @@ std::chrono::microseconds FramePacer::timeToFrame() const {
 }
 
 void FramePacer::presentHeld() {
-    if (!timer_.isActive())
-        return;
-    timer_.stop();
-    present();
+    sincePump_.start();
+    if (holding())
+        present();
 }
 
 int FramePacer::frameMilliseconds() const {
@@ -55,7 +62,13 @@ bool FramePacer::admit() {
 }
 
 void FramePacer::request() {
-    holdFor(timeToFrame());
+    requested_ = true;
+    if (!pumping())
+        holdFor(timeToFrame());
+}
+
+bool FramePacer::pumping() const {
+    return sincePump_.isValid() && sincePump_.elapsed() <= 2 * frameMilliseconds();
 }
 
 void FramePacer::holdFor(std::chrono::microseconds wait) {
