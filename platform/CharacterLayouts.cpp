@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -68,11 +69,13 @@ const CharacterLayouts::Character& CharacterLayouts::character(QChar c) {
     // move the whole line.
     made.alone = standsAlone(c) && line.ascent() == ascent_ && line.height() == height_;
     made.ink = QFontMetricsF(font_).boundingRect(c).translated(0, ascent_);
+    made.reach = made.ink.adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
     QList<QGlyphRun> runs = made.layout->glyphRuns();
     if (runs.size() == 1)
         made.glyphs = std::move(runs.front());
     else if (runs.isEmpty())
         made.glyphs = QGlyphRun(); // a blank: nothing to draw
+    made.blank = made.glyphs && made.glyphs->glyphIndexes().isEmpty();
     return characters_.emplace(c.unicode(), std::move(made)).first->second;
 }
 
@@ -93,10 +96,56 @@ bool CharacterLayouts::layOut(QStringView text, Line& line) {
     return true;
 }
 
+namespace {
+
+// The whole pixels a rectangle touches, as QRectF::toAlignedRect gives them.
+QRect alignedRect(const QRectF& r) {
+    const auto left = static_cast<int>(std::floor(r.left()));
+    const auto top = static_cast<int>(std::floor(r.top()));
+    return {left, top, static_cast<int>(std::ceil(r.right())) - left,
+            static_cast<int>(std::ceil(r.bottom())) - top};
+}
+
+// The area a line's characters are copied over is one rectangle (a label's change put into
+// its window) or a region (a paint event's); a rectangle is dealt with here, without a
+// region's calls into Qt at every character.
+bool meets(const QRect& area, const QRect& r) {
+    return !area.isEmpty() && !r.isEmpty() && r.left() <= area.right() &&
+           area.left() <= r.right() && r.top() <= area.bottom() && area.top() <= r.bottom();
+}
+
+bool meets(const QRegion& area, const QRect& r) {
+    return area.intersects(r);
+}
+
+// Copies what of a character's picture, its top-left at `at`, lies in `part` onto pixels.
+void copyPart(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
+              QPoint at, const QRect& part) {
+    const QRect copied = QRect(at, cell.size).intersected(part).intersected(bounds);
+    if (copied.isEmpty())
+        return;
+    const auto rowBytes = static_cast<std::size_t>(copied.width()) * 4;
+    const QPoint from = copied.topLeft() - at;
+    for (int row = 0; row < copied.height(); ++row)
+        std::memcpy(bits + (copied.top() + row) * stride + copied.left() * 4,
+                    cell.bits + (from.y() + row) * cell.bytesPerLine + from.x() * 4, rowBytes);
+}
+
+void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
+               QPoint at, const QRect& area) {
+    copyPart(bits, stride, bounds, cell, at, area);
+}
+
+void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
+               QPoint at, const QRegion& area) {
+    for (const QRect& part : area)
+        copyPart(bits, stride, bounds, cell, at, part);
+}
+
+} // namespace
+
 bool CharacterLayouts::reaches(const Character& character, QPointF at, const QRegion& area) {
-    const QRectF ink =
-        character.ink.translated(at).adjusted(-inkSlack, -inkSlack, inkSlack, inkSlack);
-    return area.intersects(ink.toAlignedRect());
+    return meets(area, alignedRect(character.reach.translated(at)));
 }
 
 bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& line,
@@ -107,12 +156,18 @@ bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& 
     if (!target || pen.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
         background.alpha() != 255)
         return false;
-    return copyCells(*target, origin + QPointF(offset), line, area.translated(offset),
-                     pen.color().rgb(), background.rgb());
+    return copyCellsOver(*target, origin + QPointF(offset), line, area.translated(offset),
+                         pen.color().rgb(), background.rgb());
 }
 
 bool CharacterLayouts::copyCells(QImage& target, QPointF origin, const Line& line,
-                                 const QRegion& area, QRgb pen, QRgb background) const {
+                                 const QRect& area, QRgb pen, QRgb background) const {
+    return copyCellsOver(target, origin, line, area, pen, background);
+}
+
+template <typename Area>
+bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line& line,
+                                     const Area& area, QRgb pen, QRgb background) const {
     // Each character whose ink may reach into the area, as Qt would draw them; the pictures
     // may stand side by side only where no two characters' ink meets.
     copies_.clear();
@@ -120,11 +175,11 @@ bool CharacterLayouts::copyCells(QImage& target, QPointF origin, const Line& lin
     for (const Line::Placed& placed : line.characters) {
         const Character& character = *placed.character;
         const QPointF at(origin.x() + placed.x, origin.y());
-        if (!reaches(character, at, area))
+        if (!meets(area, alignedRect(character.reach.translated(at))))
             continue;
         if (!character.glyphs)
             return false;
-        if (character.glyphs->glyphIndexes().isEmpty())
+        if (character.blank)
             continue;
         const QPoint whole(static_cast<int>(std::floor(at.x())),
                            static_cast<int>(std::floor(at.y())));
@@ -133,16 +188,21 @@ bool CharacterLayouts::copyCells(QImage& target, QPointF origin, const Line& lin
                         target.format());
         if (!cell)
             return false;
-        if (cell->ink.isNull())
+        if (!cell->bits)
             continue;
         const QPoint inkAt = whole + cell->offset;
         if (inkAt.x() <= inkedUpTo)
             return false;
-        inkedUpTo = inkAt.x() + cell->ink.width() - 1;
+        inkedUpTo = inkAt.x() + cell->size.width() - 1;
         copies_.emplace_back(cell, inkAt);
     }
+    if (copies_.empty())
+        return true;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const QRect bounds(QPoint(0, 0), target.size());
     for (const auto& [cell, at] : copies_)
-        copyOpaqueImageParts(target, at, cell->ink, area);
+        copyParts(bits, stride, bounds, *cell, at, area);
     copied_ += copies_.size();
     return true;
 }

@@ -54,7 +54,7 @@ public:
     // pixels, one a pixel of `origin` and `area`) as pictures of each in `pen` on
     // `background`, over `area` filled with `background` beforehand; false where that would
     // not set the pixels Qt sets, with nothing copied.
-    bool copyCells(QImage& target, QPointF origin, const Line& line, const QRegion& area, QRgb pen,
+    bool copyCells(QImage& target, QPointF origin, const Line& line, const QRect& area, QRgb pen,
                    QRgb background) const;
     // The height of a line, and the same in whole pixels as QFontMetrics gives it.
     double height() const { return height_; }
@@ -70,6 +70,8 @@ public:
         char16_t key = 0; // the character
         double advance = 0;
         QRectF ink;         // from the line's top-left
+        QRectF reach;       // where the ink may reach, antialiased and hinted
+        bool blank = false; // drawn with no glyph
         bool alone = false; // laid out alone exactly as within a line
     };
 
@@ -81,6 +83,10 @@ private:
                    const QColor& background) const;
     // Whether a character's ink may reach into `area` when its line starts at `origin`.
     static bool reaches(const Character& character, QPointF at, const QRegion& area);
+    // copyCells onto an image, for an area of one rectangle or a region.
+    template <typename Area>
+    bool copyCellsOver(QImage& target, QPointF origin, const Line& line, const Area& area, QRgb pen,
+                       QRgb background) const;
 
     QFont font_;
     double ascent_;

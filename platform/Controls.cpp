@@ -137,7 +137,7 @@ bool Label::presentChanges(WindowPixels* pixels) {
         auto* row = reinterpret_cast<QRgb*>(directPixels_.scanLine(y));
         std::fill(row + part.left(), row + part.right() + 1, background);
     }
-    if (!characters_->copyCells(directPixels_, *origin, line_, QRegion(part), pen.color().rgb(),
+    if (!characters_->copyCells(directPixels_, *origin, line_, part, pen.color().rgb(),
                                 background)) {
         update(part);
         return true;

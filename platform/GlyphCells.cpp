@@ -78,6 +78,9 @@ const GlyphCells::Cell* GlyphCells::cell(char16_t key, const QGlyphRun& glyphs, 
     if (!ink.isEmpty()) {
         made.ink = picture.copy(ink);
         made.offset = ink.topLeft() + corner;
+        made.bits = made.ink.constBits();
+        made.bytesPerLine = made.ink.bytesPerLine();
+        made.size = made.ink.size();
     }
     return &cells_.emplace(wanted, std::move(made)).first->second;
 }

@@ -21,6 +21,10 @@ public:
     struct Cell {
         QImage ink;    // the changed pixels' bounding box, on the background; null for none
         QPoint offset; // of its top-left from the device pixel the glyphs' origin falls in
+        // The ink's pixels, for copies that need nothing else of the image.
+        const uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
+        QSize size;
     };
 
     // The picture of `glyphs` (the glyphs of the character `key`, which names them in this

@@ -33,16 +33,19 @@ QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
     return QPointF(offset) == shift ? target : nullptr;
 }
 
-namespace {
+bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
+                          const QRegion& region) {
+    if (!isOpaque32(image.format()) || image.devicePixelRatio() != 1.0)
+        return false;
+    QPoint offset;
+    QImage* target = oneToOneTarget(painter, offset);
+    if (!target)
+        return false;
 
-// Copies the parts of `image` in `region` with its top-left at `at`; `offset` takes the
-// coordinates of `at` and `region` to the target's pixels.
-void copyParts(QImage& target, QPoint offset, QPoint at, const QImage& image,
-               const QRegion& region) {
     const QRect source(at, image.size());
-    const QRect bounds = target.rect();
-    uchar* targetBits = target.bits();
-    const qsizetype targetStride = target.bytesPerLine();
+    const QRect bounds = target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
     const qsizetype sourceStride = image.bytesPerLine();
     for (const QRect& part : region) {
         const QRect inImage = part & source;
@@ -56,22 +59,5 @@ void copyParts(QImage& target, QPoint offset, QPoint at, const QImage& image,
                         image.constBits() + (from.y() + row) * sourceStride + from.x() * 4,
                         rowBytes);
     }
-}
-
-} // namespace
-
-bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
-                          const QRegion& region) {
-    if (!isOpaque32(image.format()) || image.devicePixelRatio() != 1.0)
-        return false;
-    QPoint offset;
-    QImage* target = oneToOneTarget(painter, offset);
-    if (!target)
-        return false;
-    copyParts(*target, offset, at, image, region);
     return true;
-}
-
-void copyOpaqueImageParts(QImage& target, QPoint at, const QImage& image, const QRegion& region) {
-    copyParts(target, QPoint(), at, image, region);
 }

@@ -20,5 +20,3 @@ QImage* oneToOneTarget(QPainter& painter, QPoint& offset);
 // ratio. False, with nothing copied, when the painter is not such a one; the caller then draws with
 // Qt.
 bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image, const QRegion& region);
-// The same onto `target` itself (opaque 32-bit pixels, one a pixel of `at` and `region`).
-void copyOpaqueImageParts(QImage& target, QPoint at, const QImage& image, const QRegion& region);
