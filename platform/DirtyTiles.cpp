@@ -88,12 +88,8 @@ void NetChanges::reset(std::size_t pixels) {
 }
 
 void NetChanges::settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles) {
-    for (const auto& [at, old] : before_) {
-        touched_[at] = Touched::no;
-        if (bits[at] != old) {
-            const auto offset = static_cast<std::ptrdiff_t>(at);
-            tiles.mark(static_cast<int>(offset % stride), static_cast<int>(offset / stride));
-        }
-    }
-    before_.clear();
+    settle(bits, [&](std::size_t at, QRgb) {
+        const auto offset = static_cast<std::ptrdiff_t>(at);
+        tiles.mark(static_cast<int>(offset % stride), static_cast<int>(offset / stride));
+    });
 }

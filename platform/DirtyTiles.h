@@ -54,6 +54,17 @@ public:
     class Recorder;
     // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
     void settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles);
+    // The same, each pixel that differs handed to `changed` (its offset and colour now).
+    template <typename Changed> void settle(const QRgb* bits, Changed&& changed) {
+        for (const auto& [at, old] : before_) {
+            touched_[at] = Touched::no;
+            if (bits[at] != old)
+                changed(at, bits[at]);
+        }
+        before_.clear();
+    }
+    // How many pixels changed, some perhaps back to what they were.
+    std::size_t changing() const { return before_.size(); }
 
 private:
     // Bytes, not bits: looked at for every pixel set; of a type of their own, not a character

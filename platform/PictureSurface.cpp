@@ -377,12 +377,33 @@ bool PictureSurface::presentChanges(WindowPixels* pixels) {
         return true;
     }
     finishClear();
-    netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()), image_.bytesPerLine() / 4,
-                       unpainted_);
     updateAsked_ = false;
+    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
+    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
+    // Pixels drawn one by one (a figure drawn again, a few of its pixels moved) go as points
+    // of their colours; a great many go with what Qt drew, as the tiles around them.
+    constexpr std::size_t mostPoints = 16384;
+    for (auto& [colour, points] : changedByColour_)
+        points.clear();
+    if (netChanges_.changing() <= mostPoints) {
+        netChanges_.settle(bits, [&](std::size_t at, QRgb colour) {
+            auto same = std::find_if(changedByColour_.begin(), changedByColour_.end(),
+                                     [colour](const auto& c) { return c.first == colour; });
+            if (same == changedByColour_.end())
+                same = changedByColour_.insert(changedByColour_.end(), {colour, {}});
+            const auto offset = static_cast<std::ptrdiff_t>(at);
+            same->second.emplace_back(static_cast<int>(offset % stride),
+                                      static_cast<int>(offset / stride));
+        });
+    } else {
+        netChanges_.settle(bits, stride, unpainted_);
+    }
     const QPoint origin = mapTo(window(), innerOrigin());
     for (const QRect& part : unpainted_.takeRects())
         pixels->put(image_, part, origin + part.topLeft());
+    for (const auto& [colour, points] : changedByColour_)
+        if (!points.empty())
+            pixels->set(colour, points, origin);
     return false;
 }
 

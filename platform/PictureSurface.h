@@ -218,6 +218,8 @@ private:
     mutable InkedPixels ink_;
     mutable DirtyTiles unpainted_;  // what changed since it was last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
+    // The pixels of each colour that changed at a frame, put into the window as such.
+    std::vector<std::pair<QRgb, std::vector<QPoint>>> changedByColour_;
     bool updateAsked_ = false;
     bool directAsked_ = false; // the changes wait for the window's frame, not for Qt
     bool announcing_ = false;  // a change of the text waits to be announced

@@ -241,6 +241,13 @@ void Screen::ObservedPixels::put(const QImage& image, const QRect& part, QPoint 
         painted += QRect(control->mapFrom(&screen_, at), part.size());
 }
 
+void Screen::ObservedPixels::set(QRgb colour, std::span<const QPoint> points, QPoint offset) {
+    screen_.pixels_->set(colour, points, offset);
+    if (screen_.directObserver_ && control)
+        for (const QPoint& point : points)
+            painted += QRect(control->mapFrom(&screen_, point + offset), QSize(1, 1));
+}
+
 void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     shapes_.paint(painter, QPointF(0, 0));

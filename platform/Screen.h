@@ -125,6 +125,7 @@ private:
     public:
         explicit ObservedPixels(Screen& screen) : screen_(screen) {}
         void put(const QImage& image, const QRect& part, QPoint at) override;
+        void set(QRgb colour, std::span<const QPoint> points, QPoint offset) override;
         void send() override {}
         const QWidget* control = nullptr;
         QRegion painted; // in the control's pixels

@@ -2,6 +2,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
+
+#include <span>
 
 class QImage;
 class QWidget;
@@ -17,6 +20,10 @@ public:
     // Puts `part` of `image` (opaque 32-bit pixels, one a device pixel) with its top-left
     // at `at`, in the window's device pixels.
     virtual void put(const QImage& image, const QRect& part, QPoint at) = 0;
+    // Sets the pixels at `points`, moved by `offset`, to one opaque colour (the window's
+    // device pixels): a few pixels changed here and there, without the rectangles around
+    // them.
+    virtual void set(QRgb colour, std::span<const QPoint> points, QPoint offset) = 0;
     // Hands what was put to the window system.
     virtual void send() = 0;
 };

@@ -59,6 +59,27 @@ public:
         }
     }
 
+    void set(QRgb colour, std::span<const QPoint> points, QPoint offset) override {
+        // A pixel value of the window's depth; the GC's foreground stays from one set to the
+        // next.
+        const std::uint32_t pixel = depth_ == 32 ? colour : colour & 0xffffffu;
+        if (pixel != foreground_) {
+            xcb_change_gc(connection_, graphics_, XCB_GC_FOREGROUND, &pixel);
+            foreground_ = pixel;
+        }
+        const std::size_t most =
+            (maxRequestBytes_ - sizeof(xcb_poly_point_request_t)) / sizeof(xcb_point_t);
+        for (std::size_t from = 0; from < points.size(); from += most) {
+            const std::size_t count = std::min(most, points.size() - from);
+            points_.resize(count);
+            for (std::size_t k = 0; k < count; ++k)
+                points_[k] = {static_cast<std::int16_t>(points[from + k].x() + offset.x()),
+                              static_cast<std::int16_t>(points[from + k].y() + offset.y())};
+            xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, graphics_,
+                           static_cast<std::uint32_t>(count), points_.data());
+        }
+    }
+
     void send() override { xcb_flush(connection_); }
 
 private:
@@ -67,7 +88,9 @@ private:
     std::uint8_t depth_;
     xcb_gcontext_t graphics_;
     std::size_t maxRequestBytes_;
-    std::vector<uchar> gathered_; // kept to spare allocations
+    std::uint32_t foreground_ = 0; // a new GC's
+    std::vector<uchar> gathered_;  // kept to spare allocations
+    std::vector<xcb_point_t> points_;
 };
 
 // Whether pixels of `depth` are 32 bits wide, and rows padded to 32 bits.
