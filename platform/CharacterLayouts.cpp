@@ -1,6 +1,7 @@
 #include "platform/CharacterLayouts.h"
 
 #include "platform/ImageParts.h"
+#include "platform/WholePixels.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -100,10 +101,10 @@ namespace {
 
 // The whole pixels a rectangle touches, as QRectF::toAlignedRect gives them.
 QRect alignedRect(const QRectF& r) {
-    const auto left = static_cast<int>(std::floor(r.left()));
-    const auto top = static_cast<int>(std::floor(r.top()));
-    return {left, top, static_cast<int>(std::ceil(r.right())) - left,
-            static_cast<int>(std::ceil(r.bottom())) - top};
+    const auto left = static_cast<int>(whole_pixels::floor(r.left()));
+    const auto top = static_cast<int>(whole_pixels::floor(r.top()));
+    return {left, top, static_cast<int>(whole_pixels::ceil(r.right())) - left,
+            static_cast<int>(whole_pixels::ceil(r.bottom())) - top};
 }
 
 // The area a line's characters are copied over is one rectangle (a label's change put into
@@ -181,8 +182,8 @@ bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line&
             return false;
         if (character.blank)
             continue;
-        const QPoint whole(static_cast<int>(std::floor(at.x())),
-                           static_cast<int>(std::floor(at.y())));
+        const QPoint whole(static_cast<int>(whole_pixels::floor(at.x())),
+                           static_cast<int>(whole_pixels::floor(at.y())));
         const GlyphCells::Cell* cell =
             cells_.cell(character.key, *character.glyphs, at - QPointF(whole), pen, background,
                         target.format());

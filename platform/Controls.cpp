@@ -118,8 +118,9 @@ bool Label::presentChanges(WindowPixels* pixels) {
         return false;
     const std::optional<QPointF> origin =
         pixels && standsUncovered(*this) ? lineOrigin() : std::nullopt;
-    const QBrush& pen = palette().brush(foregroundRole());
-    const QBrush& fill = palette().brush(backgroundRole());
+    const QPalette& colours = palette();
+    const QBrush& pen = colours.brush(foregroundRole());
+    const QBrush& fill = colours.brush(backgroundRole());
     if (!origin || !autoFillBackground() || pen.style() != Qt::SolidPattern ||
         fill.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
         fill.color().alpha() != 255) {
@@ -237,14 +238,14 @@ bool Label::styleDrawsPlainText() {
 std::optional<QPointF> Label::lineOrigin() {
     // What QLabel draws for one line of plain, left-to-right text through the styles whose
     // text is Qt's text, with no frame of its own, margin or indent; anything else is QLabel's.
+    // (A text read right to left has characters that are never laid out alone.)
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     const QString& caption = text();
     if (textFormat() != Qt::PlainText || wordWrap() || frameShape() != QFrame::NoFrame ||
         margin() != 0 || indent() > 0 || !isEnabled() || buddy() ||
         (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
         (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop ||
-        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || !styleDrawsPlainText() ||
-        caption.isRightToLeft())
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || !styleDrawsPlainText())
         return std::nullopt;
     CharacterLayouts& known = characters();
     if (!known.layOut(caption, line_))

@@ -1,5 +1,7 @@
 #include "platform/GlyphCells.h"
 
+#include "platform/WholePixels.h"
+
 #include <QPainter>
 #include <QRawFont>
 
@@ -43,7 +45,8 @@ std::size_t GlyphCells::KeyHash::operator()(const Key& k) const {
 const GlyphCells::Cell* GlyphCells::cell(char16_t key, const QGlyphRun& glyphs, QPointF fraction,
                                          QRgb pen, QRgb background, QImage::Format format) {
     const double x = fraction.x() * 1024, y = fraction.y() * 1024;
-    if (x != std::floor(x) || y != std::floor(y) || x < 0 || x >= 1024 || y < 0 || y >= 1024)
+    if (x != whole_pixels::floor(x) || y != whole_pixels::floor(y) || x < 0 || x >= 1024 || y < 0 ||
+        y >= 1024)
         return nullptr;
     const Key wanted{
         key, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), pen, background, format};

@@ -4,6 +4,7 @@
 #include "platform/InkedPixels.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
+#include "platform/WholePixels.h"
 #include "platform/WindowPixels.h"
 
 #include <QFont>
@@ -146,14 +147,7 @@ private:
     QPointF toPixels(QPointF user) const {
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
-    // std::floor is a library call on the processors Debian builds for; this is the same for
-    // every coordinate a surface can have, at a fraction of the cost.
-    static double quickFloor(double v) {
-        if (!(std::abs(v) < 1e15))
-            return std::floor(v);
-        const auto whole = static_cast<double>(static_cast<long long>(v));
-        return whole > v ? whole - 1 : whole;
-    }
+    static double quickFloor(double v) { return whole_pixels::floor(v); }
     // The pixel a point falls in where one device pixel is one logical pixel.
     static QPointF snapped(QPointF pixels) {
         return {quickFloor(pixels.x()), quickFloor(pixels.y())};
