@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace numtext {
@@ -16,6 +18,13 @@ QString magnitudeDigits(double value, int digits) {
     value = std::fabs(value);
     if (value == 0.0)
         return QStringLiteral("0");
+    // A whole number of no more digits than are shown is its digits (a count, as a run shows
+    // at every step), without the library's formatting.
+    double shown = 1;
+    for (int d = 0; d < digits; ++d)
+        shown *= 10;
+    if (value < shown && value == static_cast<double>(static_cast<std::uint64_t>(value)))
+        return QString::number(static_cast<qulonglong>(value));
 
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
@@ -73,6 +82,56 @@ bool belowOne(const std::string& digits) {
     return power < 0;
 }
 
+// "%.14f" of a value of 0 up to 2^53 (every estimate a run shows, at every step), written as
+// printf writes it but without the library's formatting: value × 10^14, from the value's
+// exact binary form, rounded to the nearest whole number and a tie to the even one. False,
+// with nothing written, for any other value.
+bool fixed14(double value, char* out) {
+    if (!(value >= 0 && value < 9007199254740992.0))
+        return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074; // value = mantissa × 2^exponent
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    __extension__ typedef unsigned __int128 Wide;        // a product of 100 bits
+    constexpr std::uint64_t scale = 100'000'000'000'000; // 10^14
+    Wide scaled = 0;
+    if (exponent >= 0) {
+        scaled = static_cast<Wide>(mantissa << exponent) * scale;
+    } else if (exponent > -128) {
+        const Wide exact = static_cast<Wide>(mantissa) * scale;
+        const int shift = -exponent;
+        scaled = exact >> shift;
+        const Wide rest = exact - (scaled << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0))
+            ++scaled;
+    } // else below 2^-74: 0
+    auto whole = static_cast<std::uint64_t>(scaled / scale);
+    auto fraction = static_cast<std::uint64_t>(scaled % scale);
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    char* at = out;
+    while (count > 0)
+        *at++ = digits[--count];
+    *at++ = '.';
+    for (int digit = 13; digit >= 0; --digit) {
+        at[digit] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    at[14] = '\0';
+    return true;
+}
+
 QString withSign(double value, const QString& digits) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
@@ -102,7 +161,8 @@ QString print(double value) {
 
 QString pattern14(double value) {
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.14f", std::fabs(value));
+    if (!fixed14(std::fabs(value), buffer))
+        std::snprintf(buffer, sizeof buffer, "%.14f", std::fabs(value));
     QString text = QString::fromLatin1(buffer);
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);

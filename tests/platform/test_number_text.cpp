@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <numbers>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,13 @@ TEST(NumberText, ShowsNumbersInEachForm) {
         {"Str of a value below one", numtext::str(0.5), " .5"},
         {"Str of a large magnitude", numtext::str(1e20), " 1E+20"},
         {"Str of 15 digits stays plain", numtext::str(123456789012345.0), " 123456789012345"},
+        {"Str of the largest plain whole number", numtext::str(999999999999999.0),
+         " 999999999999999"},
+        {"Str of a whole number of 16 digits", numtext::str(1e15), " 1E+15"},
+        {"Str of a whole number of 16 digits, not round", numtext::str(1234567890123456.0),
+         " 1.23456789012346E+15"},
+        {"Str of a single whole number of 8 digits", numtext::strSingle(12345678.0f),
+         " 1.234568E+07"},
         {"Str of a tiny magnitude", numtext::str(-1.5e-20), "-1.5E-20"},
         {"Str of a single", numtext::strSingle(static_cast<float>(pi)), " 3.141593"},
         {"Str of an integer", numtext::strInteger(-32768), "-32768"},
@@ -43,6 +54,45 @@ TEST(NumberText, ShowsNumbersInEachForm) {
     };
     for (const Shown& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.what;
+}
+
+// The pattern's fourteen decimals are printf's, rounded from the exact binary value: ties to
+// the even digit, values just beside a tie, the smallest and the largest values, and many of
+// every magnitude.
+TEST(NumberText, PatternHasPrintfsDecimals) {
+    const auto printf14 = [](double v) {
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.14f", std::fabs(v));
+        QString text = QString::fromLatin1(buffer);
+        if (text.startsWith(QLatin1String("0.")))
+            text.remove(0, 1);
+        return (v < 0 ? QStringLiteral("-") : QString()) + text;
+    };
+    std::vector<double> values = {
+        1.0 / 32768,                      // 3051757812.5 × 10^-14: a tie, rounded to even
+        3.0 / 32768,                      // a tie rounded up
+        std::nextafter(1.0 / 32768, 0.0), // just below a tie
+        std::nextafter(1.0 / 32768, 1.0), // just above it
+        5e-15,
+        4.9999999999999996e-15,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        9007199254740991.0, // 2^53 - 1, the largest value written without the library
+        9007199254740992.0, // and 2^53, written by it
+        1e300,
+        3.14159265358979,
+        0.99999999999999995,
+        -2.000000000000005,
+    };
+    std::mt19937_64 random(20270102);
+    for (int k = 0; k < 20000; ++k) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 120) - 64);
+        values.push_back(std::uniform_real_distribution<double>(0, 1)(random) * magnitude);
+    }
+    for (int n = 3; n <= 2000; ++n) // a polygon's estimates
+        values.push_back(std::sin(3.14159265358979 / n) * n);
+    for (const double v : values)
+        ASSERT_EQ(numtext::pattern14(v), printf14(v)) << std::hexfloat << v;
 }
 
 struct Read {
