@@ -148,6 +148,8 @@ void Screen::addRect(const RectShape& rect) {
 }
 
 bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        forgetWindowPixels(); // its pixels may be others
     if (event->type() == QEvent::UpdateRequest) {
         // Qt asks for a repaint whenever something changed; the pacer lets one through a
         // frame, together with the controls' own changes.
@@ -184,17 +186,20 @@ bool Screen::askDirectFrame(QWidget& widget, DirectlyPainted& control) {
 
 WindowPixels* Screen::directPixels() {
     QWindow* window = windowHandle();
-    if (!isVisible() || !window || !window->isExposed() || devicePixelRatioF() != 1.0)
+    if (!isVisible() || !window || !window->isExposed())
         return nullptr;
+    // Asked for once for the window, where one device pixel is one logical pixel; a move to
+    // another screen asks again (see event()).
     if (!pixels_ && !pixelsRefused_) {
-        pixels_ = runtime::windowPixels(*window);
+        if (devicePixelRatioF() == 1.0)
+            pixels_ = runtime::windowPixels(*window);
         pixelsRefused_ = !pixels_;
     }
     return pixels_.get();
 }
 
 void Screen::forgetWindowPixels() {
-    // The window goes; the changes waiting for it are Qt's again.
+    // The window goes, or goes to another screen; the changes waiting for it are Qt's again.
     pixels_.reset();
     pixelsRefused_ = false;
     paintedDirectly_.clear();

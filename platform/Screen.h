@@ -111,8 +111,8 @@ private:
     bool tabOrderSet_ = false;
 
     // The window's pixels for the controls that put their changes there themselves, while
-    // it can take them: shown, exposed, one device pixel a logical pixel, on a window system
-    // that offers them.
+    // it can take them: shown, exposed, one device pixel a logical pixel (as it was when they
+    // were first asked for), on a window system that offers them.
     WindowPixels* directPixels();
     // One frame: the controls' own changes, then Qt's repaint if one was held or asked for.
     void presentFrame();
