@@ -36,11 +36,11 @@ void drawPolygon(PictureSurface& surface, int sides) {
     //
     // A cosine and a sine for each of the half million vertices of an Auto run are most of
     // what a polygon costs, so each vertex is the one before it turned by the central angle,
-    // started again from the library's values every few vertices so that rounding cannot add
+    // started again from the library's values every 256 vertices so that rounding cannot add
     // up: it then differs from the library's vertex by far less than `reach`. Where even that
     // could decide which pixel the vertex falls in, the library's vertex is taken: the
     // polygon's pixels are always those of the library's vertices.
-    constexpr int turnsBeforeRestart = 32;
+    constexpr int turnsBeforeRestart = 256;
     constexpr double reach = 1e-6; // device pixels
     const double cosStep = std::cos(step), sinStep = std::sin(step);
     double cosine = 1, sine = 0;
