@@ -124,6 +124,11 @@ std::unique_ptr<WindowPixels> windowPixels(QWindow& window) {
     if (!x11 || !x11->connection() || !window.handle())
         return nullptr;
     xcb_connection_t* connection = x11->connection();
+    // A connection in error takes no requests (and tells a largest request of 0).
+    if (xcb_connection_has_error(connection) ||
+        std::size_t{xcb_get_maximum_request_length(connection)} * 4 <=
+            sizeof(xcb_put_image_request_t) + 4)
+        return nullptr;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_setup_t& setup = *xcb_get_setup(connection);
     constexpr auto ourByteOrder =
