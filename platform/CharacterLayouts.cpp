@@ -119,10 +119,10 @@ bool meets(const QRegion& area, const QRect& r) {
     return area.intersects(r);
 }
 
-// Copies what of a character's picture, its top-left at `at`, lies in `part` onto pixels.
-void copyPart(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
-              QPoint at, const QRect& part) {
-    const QRect copied = QRect(at, cell.size).intersected(part).intersected(bounds);
+// Copies what of a character's picture, its top-left at `at`, lies in `area` onto pixels.
+void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
+               QPoint at, const QRect& area) {
+    const QRect copied = QRect(at, cell.size).intersected(area).intersected(bounds);
     if (copied.isEmpty())
         return;
     const auto rowBytes = static_cast<std::size_t>(copied.width()) * 4;
@@ -133,21 +133,18 @@ void copyPart(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCel
 }
 
 void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
-               QPoint at, const QRect& area) {
-    copyPart(bits, stride, bounds, cell, at, area);
-}
-
-void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
                QPoint at, const QRegion& area) {
     for (const QRect& part : area)
-        copyPart(bits, stride, bounds, cell, at, part);
+        copyParts(bits, stride, bounds, cell, at, part);
+}
+
+// Whether a character's ink may reach into `area` when it is placed at `at`.
+template <typename Area>
+bool reaches(const CharacterLayouts::Character& character, QPointF at, const Area& area) {
+    return meets(area, alignedRect(character.reach.translated(at)));
 }
 
 } // namespace
-
-bool CharacterLayouts::reaches(const Character& character, QPointF at, const QRegion& area) {
-    return meets(area, alignedRect(character.reach.translated(at)));
-}
 
 bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& line,
                                  const QRegion& area, const QColor& background) const {
@@ -176,7 +173,7 @@ bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line&
     for (const Line::Placed& placed : line.characters) {
         const Character& character = *placed.character;
         const QPointF at(origin.x() + placed.x, origin.y());
-        if (!meets(area, alignedRect(character.reach.translated(at))))
+        if (!reaches(character, at, area))
             continue;
         if (!character.glyphs)
             return false;

@@ -81,8 +81,6 @@ private:
     // would not set the same pixels as Qt.
     bool copyCells(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
                    const QColor& background) const;
-    // Whether a character's ink may reach into `area` when its line starts at `origin`.
-    static bool reaches(const Character& character, QPointF at, const QRegion& area);
     // copyCells onto an image, for an area of one rectangle or a region.
     template <typename Area>
     bool copyCellsOver(QImage& target, QPointF origin, const Line& line, const Area& area, QRgb pen,

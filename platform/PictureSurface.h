@@ -116,7 +116,7 @@ public:
     bool clearOfPixelEdges(QPointF point, double reach) const {
         const QPointF at = toPixels(point) * image_.devicePixelRatio();
         const auto clear = [reach](double v) {
-            const double within = v - quickFloor(v);
+            const double within = v - whole_pixels::floor(v);
             return within >= reach && within <= 1.0 - reach;
         };
         return clear(at.x()) && clear(at.y());
@@ -147,10 +147,9 @@ private:
     QPointF toPixels(QPointF user) const {
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
-    static double quickFloor(double v) { return whole_pixels::floor(v); }
     // The pixel a point falls in where one device pixel is one logical pixel.
     static QPointF snapped(QPointF pixels) {
-        return {quickFloor(pixels.x()), quickFloor(pixels.y())};
+        return {whole_pixels::floor(pixels.x()), whole_pixels::floor(pixels.y())};
     }
     QPoint pixelOf(QPointF user) const { return snapped(toPixels(user)).toPoint(); }
     // Sets `count` dots, the k-th at pixelOf(k) where one device pixel is one logical pixel,

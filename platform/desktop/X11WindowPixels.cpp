@@ -135,7 +135,7 @@ std::unique_ptr<WindowPixels> windowPixels(QWindow& window) {
         Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
     if (setup.image_byte_order != ourByteOrder)
         return nullptr;
-    // Two round trips, once for each window.
+    // Both asked before either answer is awaited: one round trip, once for each window.
     const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
     const xcb_get_window_attributes_cookie_t attributesAsked =
         xcb_get_window_attributes(connection, id);
