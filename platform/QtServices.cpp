@@ -10,6 +10,19 @@
 #include <QPushButton>
 #include <QTime>
 
+namespace {
+
+// A dialog's window over `owner`, closed: the owner's window is the active one again, as a
+// window manager makes it on the desktop. A browser page has none, and the keyboard would
+// otherwise reach no window until the pupil clicks one.
+void activateAgain(QWidget& owner) {
+    QWidget* window = owner.window();
+    if (window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+}
+
+} // namespace
+
 QtServices::QtServices(Sound sound)
     : sound_(sound),
       audio_(sound == Sound::On ? runtime::makeAudio() : std::make_unique<SilentAudio>()),
@@ -23,7 +36,9 @@ int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? msgBoxYes : msgBoxNo;
+    const int answer = box.exec();
+    activateAgain(owner);
+    return answer == QMessageBox::Yes ? msgBoxYes : msgBoxNo;
 }
 
 QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QString& title,
@@ -40,7 +55,9 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
         label->setWordWrap(true);
         label->setMinimumWidth(360);
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const int answer = dialog.exec();
+    activateAgain(owner);
+    return answer == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void QtServices::beep() {

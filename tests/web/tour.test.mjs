@@ -1,6 +1,7 @@
 // The web version in headless Chromium at ?scale=1: a tour of one screen of each kind, the
 // pages compared with the desktop gallery's pictures of the same states, a Monte Carlo run,
-// Stop, and the Exit question answered No and then Yes.
+// Stop, and the Exit question answered No (the keyboard then still reaching the screen) and
+// then Yes.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -98,6 +99,11 @@ test('Exit asks first: No stays, Yes ends on the closing page', async () => {
   await page.keyboard.press('n'); // いいえ(N)
   await settled(page, screens.MonteCarlo);
   assert.equal(await page.locator('#ended').isVisible(), false);
+  // The screen is the active window again: the keyboard reaches it, and Tab from the canvas
+  // goes on to the page's buttons.
+  await page.keyboard.press('Tab');
+  await page.waitForFunction(() => document.getElementById('mirror').contains(document.activeElement),
+                             null, { timeout: 5000 });
 
   await click(page, 'MonteCarlo', 'exit');
   await page.waitForTimeout(500);
