@@ -3,6 +3,7 @@
 #include "platform/web/PageAddress.h"
 #include "platform/web/PageFit.h"
 #include "platform/web/PageLayout.h"
+#include "platform/web/ShownWindowFit.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -28,31 +29,23 @@ Start prepare(int&, char**) {
     // starting without sound (the page then made no sound at all).
     const emscripten::val audio = emscripten::val::global("EnkantanAudio");
     start.sound = !address.mute && !audio.isUndefined() && audio.call<bool>("started");
-    start.scale = address.fixedScale.value_or(page_fit::fittingFactor(page_layout::windowSize()));
+    // Until the first screen is shown and fitted: the factor at which the design desktop fits.
+    start.scale = address.fixedScale.value_or(
+        page_fit::fittingFactor(page_layout::windowSize(), page_fit::designDesktop));
     page_layout::useFactor(start.scale);
     return start;
 }
 
 void settle(const Start&) {}
 
-void placeDesktop(const Start& start, QObject& context, std::function<void(QPoint)> place) {
+void placeDesktop(const Start&, QObject& context, std::function<void(QPoint)> place) {
+    place({});
+    // A fixed scale keeps the design desktop at the page's top-left corner, as the desktop
+    // shows it (for screenshots and comparisons); else the shown screen fills the browser
+    // window.
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        place({});
-        return;
-    }
-    const bool fixed = pageAddress().fixedScale.has_value();
-    // The design desktop stands centred in the browser window at the largest scale that fits,
-    // and follows the window as it is resized or the device turned; a fixed scale keeps it at
-    // the page's top-left corner.
-    const auto follow = [screen, fixed, place] {
-        if (!fixed)
-            page_layout::fitTo(*screen);
-        place(fixed ? QPoint() : page_layout::centredOrigin());
-    };
-    follow();
-    (void)start;
-    QObject::connect(screen, &QScreen::geometryChanged, &context, follow);
+    if (screen && !pageAddress().fixedScale)
+        new ShownWindowFit(*screen, context);
 }
 
 void endOnRequest(QObject&, std::function<void()>) {

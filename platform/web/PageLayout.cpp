@@ -1,7 +1,5 @@
 #include "platform/web/PageLayout.h"
 
-#include "platform/web/PageFit.h"
-
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
@@ -39,8 +37,11 @@ void useFactor(double factor) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 
-void fitTo(QScreen& screen) {
-    const double wanted = page_fit::fittingFactor(windowSize());
+double factor() {
+    return factors().now;
+}
+
+void changeFactor(QScreen& screen, double wanted) {
     if (std::abs(wanted - factors().now) < 0.001)
         return;
     factors().now = wanted;
@@ -55,10 +56,6 @@ void fitTo(QScreen& screen) {
         window->setGeometry(widget->geometry());
         emit window->screenChanged(window->screen());
     }
-}
-
-QPoint centredOrigin() {
-    return page_fit::centredOrigin(windowSize(), factors().now);
 }
 
 } // namespace page_layout

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QPoint>
 #include <QSizeF>
 
 class QScreen;
 
-// The design desktop of 800 × 600 in the browser window: shown at the largest factor at
-// which it fits, any factor, drawn at that size (not stretched), so that text and pictures
-// stay sharp; the factor follows the window as it changes.
+// The factor the page's windows are drawn at: any factor, drawn at that size (not
+// stretched), so that text and pictures stay sharp; it follows the shown window and the
+// browser window as they change.
 namespace page_layout {
 
 // The browser window's inner size, in CSS pixels.
 QSizeF windowSize();
 // Before the application object exists: the factor the screens are first drawn at.
 void useFactor(double factor);
-// Changes the factor of `screen` to the one that fits the browser window now.
-void fitTo(QScreen& screen);
-// The top-left corner of the design desktop centred in the browser window at the factor
-// shown now (logical pixels).
-QPoint centredOrigin();
+// The factor shown now.
+double factor();
+// Changes the factor of `screen` to `wanted`, and has every window take its place and size at
+// it.
+void changeFactor(QScreen& screen, double wanted);
 
 } // namespace page_layout

@@ -6,13 +6,15 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { differingShare, grab, siteAndBrowserForTests } from './support.mjs';
+import {
+  buttons, deviceContext, devices, differingShare, grab, shownScreen, siteAndBrowserForTests,
+} from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 
-// Without the start screen and without sound (?mute=1).
+// On a Chromebook, without the start screen and without sound (?mute=1).
 async function openPage(query = '') {
-  const page = await shared.browser.newPage({ viewport: { width: 1024, height: 768 } });
+  const page = await shared.browser.newPage(deviceContext(devices[0], 'mouse'));
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   const address = new URL(shared.site.url + query);
@@ -105,29 +107,32 @@ test('a pupil takes a lesson page and the Monte Carlo experiment by the tree alo
   await page.close();
 });
 
-// The design places of the title screen's buttons at ?scale=1 (see support.mjs).
-const titleButtons = {
-  exit: { x: 219 + 4, y: 155 + 26, width: 57, height: 25 },
-  next: { x: 219 + 4 + 336, y: 155 + 26, width: 57, height: 25 },
-};
+// Where a button of the shown screen stands on the page (CSS pixels).
+function buttonRect(place, screenName, buttonName) {
+  const [x, y, width, height] = buttons[screenName][buttonName];
+  return { x: place.client.x + x * place.factor, y: place.client.y + y * place.factor,
+           width: width * place.factor, height: height * place.factor };
+}
 
 test('Tab and Shift+Tab move along the enabled buttons, the canvas shows where', async () => {
-  const page = await openPage('?scale=1');
+  const page = await openPage();
+  const { place } = await shownScreen(page, 'Title');
+  const exitButton = buttonRect(place, 'Title', 'exit');
   const title = await shown(page.getByRole('region', { name: /円環譚/ }));
   const exit = title.getByRole('button', { name: '終了' });
   const next = title.getByRole('button', { name: '次へ' });
   await page.waitForTimeout(500);
-  const before = await grab(page, titleButtons.exit);
+  const before = await grab(page, exitButton);
   assert.ok(await hasFocus(next));
   await page.keyboard.press('Shift+Tab');
   assert.ok(await hasFocus(exit));
   await page.waitForTimeout(300);
-  assert.ok(differingShare(before, await grab(page, titleButtons.exit)) > 0.02,
+  assert.ok(differingShare(before, await grab(page, exitButton)) > 0.02,
             'the canvas shows the focus on 終了');
   await page.keyboard.press('Tab');
   assert.ok(await hasFocus(next));
   await page.waitForTimeout(300);
-  assert.ok(differingShare(before, await grab(page, titleButtons.exit)) === 0,
+  assert.ok(differingShare(before, await grab(page, exitButton)) === 0,
             'and no longer on 終了');
 
   // Pointing at the canvas gives it the keyboard; Tab there gives it back to the mirror.

@@ -3,16 +3,18 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { go, siteAndBrowserForTests, waitForProgram } from './support.mjs';
+import {
+  deviceContext, devices, press, pressTo, shownScreen, siteAndBrowserForTests,
+} from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 
 test('with the network cut after the first visit, a reload shows the title and the tour runs',
      async () => {
-  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await shared.browser.newContext(deviceContext(devices[0], 'mouse'));
   const page = await context.newPage();
-  await page.goto(shared.site.url + '?scale=1&mute=1');
-  await waitForProgram(page);
+  await page.goto(shared.site.url + '?mute=1');
+  await shownScreen(page, 'Title');
   // The worker has taken every file into its cache.
   await page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.ready;
@@ -22,9 +24,11 @@ test('with the network cut after the first visit, a reload shows the title and t
   await context.setOffline(true);
   shared.site.close();
   await page.reload();
-  await waitForProgram(page);
-  await go(page, 'Title', 'next', 'MainMenu');
-  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
-  await go(page, 'MonteCarlo', 'explain', 'MonteCarlo');
+  const title = await shownScreen(page, 'Title');
+  const menu = await pressTo(page, 'mouse', title.place, 'Title', 'next', 'MainMenu');
+  const experiment =
+    await pressTo(page, 'mouse', menu.place, 'MainMenu', 'monteCarlo', 'MonteCarlo');
+  await press(page, 'mouse', experiment.place, 'MonteCarlo', 'explain');
+  await experiment.region.getByRole('button', { name: '実験', disabled: false }).waitFor();
   await context.close();
 });

@@ -3,9 +3,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { click, go, openProgram, screens, settled, siteAndBrowserForTests } from './support.mjs';
+import { devices, openOnDevice, press, pressTo, shownScreen, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
+const chromebook = devices[0];
 
 // The loudest sample on the master bus over `ms` milliseconds (0 when the page has no sound).
 function loudest(page, ms) {
@@ -41,27 +42,32 @@ async function hears(page, what, timeout = 10000) {
 
 test('after はじめる the music plays on the title and the main menu, and Next chimes',
      async () => {
-  const page = await openProgram(shared.browser, shared.site.url, { start: '#start-with-sound' });
+  const page = await openOnDevice(shared.browser, shared.site.url, chromebook, 'mouse',
+                                  { start: '#start-with-sound' });
+  const title = await shownScreen(page, 'Title');
   await hears(page, 'the music on the title screen');
   const musicAlone = await loudest(page, 500);
-  await click(page, 'Title', 'next');
+  await press(page, 'mouse', title.place, 'Title', 'next');
   const withChime = await loudest(page, 600);
   assert.ok(withChime > musicAlone * 1.5,
             `the chime of Next is heard over the music (${withChime} against ${musicAlone})`);
-  await settled(page, screens.MainMenu);
+  await shownScreen(page, 'MainMenu');
   await hears(page, 'the music on the main menu');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
 test('after 音なしではじめる nothing sounds through a whole tour', async () => {
-  const page = await openProgram(shared.browser, shared.site.url, { start: '#start-silent' });
+  const page = await openOnDevice(shared.browser, shared.site.url, chromebook, 'mouse',
+                                  { start: '#start-silent' });
+  const title = await shownScreen(page, 'Title');
   assert.equal(await loudest(page, 1000), 0);
-  await go(page, 'Title', 'next', 'MainMenu');
-  await go(page, 'MainMenu', 'monteCarlo', 'MonteCarlo');
-  await click(page, 'MonteCarlo', 'explain');
+  const menu = await pressTo(page, 'mouse', title.place, 'Title', 'next', 'MainMenu');
+  const experiment =
+    await pressTo(page, 'mouse', menu.place, 'MainMenu', 'monteCarlo', 'MonteCarlo');
+  await press(page, 'mouse', experiment.place, 'MonteCarlo', 'explain');
   assert.equal(await loudest(page, 1000), 0);
-  await go(page, 'MonteCarlo', 'menu', 'MainMenu');
+  await pressTo(page, 'mouse', experiment.place, 'MonteCarlo', 'menu', 'MainMenu');
   assert.equal(await loudest(page, 1000), 0);
   // No audio context was even made.
   assert.equal(await page.evaluate(() => window.EnkantanAudio.analyser), undefined);

@@ -95,15 +95,18 @@ export async function waitForProgram(page) {
 }
 
 // Each screen's client area at the design size (logical pixels): its window's design place,
-// and its size.
+// and its size; and the name of its region in the page's copy for screen readers (its title).
 export const screens = {
-  Title: { left: 219, top: 155, width: 392, height: 272 },
-  MainMenu: { left: 111, top: 71, width: 602, height: 468 },
-  FirstPeriod: { left: 88, top: 95, width: 649, height: 397 },
-  FormulaMenu: { left: 171, top: 95, width: 466, height: 370 },
-  Machin: { left: 147, top: 95, width: 498, height: 367 },
-  MonteCarlo: { left: 231, top: 47, width: 369, height: 504 },
-  ProofFirstPage: { left: 76, top: 83, width: 665, height: 436 },
+  Title: { left: 219, top: 155, width: 392, height: 272, region: /制作/ },
+  MainMenu: { left: 111, top: 71, width: 602, height: 468, region: '円環譚 メニュー' },
+  FirstPeriod: { left: 88, top: 95, width: 649, height: 397, region: 'はじめに' },
+  FormulaMenu: { left: 171, top: 95, width: 466, height: 370, region: '第Ⅲ期メニュー' },
+  Machin: { left: 147, top: 95, width: 498, height: 367, region: 'マチンの公式' },
+  MonteCarlo: { left: 231, top: 47, width: 369, height: 504, region: 'モンテカルロ法' },
+  InscribedPolygon: { left: 219, top: 47, width: 366, height: 504,
+                      region: '円に内接する正ｎ角形の周の長さからπの近似値を求める' },
+  BuffonNeedle: { left: 231, top: 35, width: 369, height: 518, region: 'ビュホンの針' },
+  ProofFirstPage: { left: 76, top: 83, width: 665, height: 436, region: 'πは無理数であることの証明' },
 };
 
 // Buttons by screen, as [x, y, width, height] in the client area.
@@ -197,4 +200,100 @@ export async function blank(page, rect) {
     if (png.data[i] !== png.data[0] || png.data[i + 1] !== png.data[1] || png.data[i + 2] !== png.data[2])
       return false;
   return true;
+}
+
+// The devices pupils use, as the behaviour tests emulate them: each is walked with the mouse
+// (or trackpad) and with touch.
+export const devices = [
+  { name: 'a Chromebook', viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+  { name: 'a Chromebook of 1280 × 800', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+  { name: 'a laptop at 125 %', viewport: { width: 1536, height: 864 }, deviceScaleFactor: 1.25 },
+  { name: 'an iPad upright', viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+  { name: 'an iPad in landscape', viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 },
+  { name: 'a projector', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
+  { name: 'a phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+];
+
+// The browser context of a device, for the mouse or for touch.
+export function deviceContext(device, input) {
+  return { viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
+           hasTouch: input === 'touch', isMobile: input === 'touch' && device.viewport.width < 600 };
+}
+
+// The program's page on a device, with the mouse or touch: without sound unless `start` names
+// the start screen's button to press (the gesture that lets the page sound). Its first screen
+// is shown once `shownScreen(page, 'Title')` says so.
+export async function openOnDevice(browser, url, device, input = 'mouse',
+                                   { start = null, query = '' } = {}) {
+  const page = await browser.newPage(deviceContext(device, input));
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  const address = new URL(url + query);
+  if (!start)
+    address.searchParams.set('mute', '1');
+  await page.goto(address.href);
+  if (start)
+    await page.click(start);
+  return page;
+}
+
+// Where the shown window stands on the page, found from its pixels (CSS pixels): the box of
+// everything that is not the page's ground, and the factor it is drawn at, from the width of
+// `screenName`'s client area and the page's frame around it.
+export async function locate(page, screenName) {
+  const png = PNG.sync.read(await page.screenshot({ scale: 'css' }));
+  const ground = png.data.slice(0, 3);
+  let left = png.width, top = png.height, right = -1, bottom = -1;
+  for (let y = 0; y < png.height; y++) {
+    for (let x = 0; x < png.width; x++) {
+      const i = (y * png.width + x) * 4;
+      if (png.data[i] === ground[0] && png.data[i + 1] === ground[1] && png.data[i + 2] === ground[2])
+        continue;
+      left = Math.min(left, x); right = Math.max(right, x);
+      top = Math.min(top, y); bottom = Math.max(bottom, y);
+    }
+  }
+  const box = { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+  const factor = box.width / (screens[screenName].width + 2 * frame.x);
+  return { box, factor, page: { width: png.width, height: png.height },
+           client: { x: box.x + frame.x * factor, y: box.y + frame.y * factor } };
+}
+
+// The centre of a button of the shown screen, on the page (CSS pixels).
+export function buttonCentre(place, screenName, buttonName) {
+  const [x, y, w, h] = buttons[screenName][buttonName];
+  return { x: place.client.x + (x + w / 2) * place.factor,
+           y: place.client.y + (y + h / 2) * place.factor };
+}
+
+// The screen's region in the page's copy for screen readers once the screen is shown, and
+// where its window stands (see `locate`) once it has been drawn and stood still a moment.
+export async function shownScreen(page, screenName, timeout = 30000) {
+  const region = page.getByRole('region', { name: screens[screenName].region });
+  await region.waitFor({ timeout });
+  let last = null;
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const place = await locate(page, screenName);
+    if (last && JSON.stringify(last.box) === JSON.stringify(place.box))
+      return { region, place };
+    last = place;
+    await page.waitForTimeout(150);
+  }
+  throw new Error(`${screenName} did not stand still`);
+}
+
+// Presses a button of the shown screen as the pupil would: a click, or a tap.
+export async function press(page, input, place, screenName, buttonName) {
+  const { x, y } = buttonCentre(place, screenName, buttonName);
+  if (input === 'touch')
+    await page.touchscreen.tap(x, y);
+  else
+    await page.mouse.click(x, y);
+}
+
+// Presses a button that leads to another screen, and waits until that one is shown.
+export async function pressTo(page, input, place, screenName, buttonName, nextScreen) {
+  await press(page, input, place, screenName, buttonName);
+  return shownScreen(page, nextScreen);
 }

@@ -5,31 +5,40 @@
 
 namespace {
 
-TEST(PageFit, TheDesignDesktopFitsTheBrowserWindowCentred) {
+TEST(PageFit, TheShownWindowFillsTheBrowserWindowCentred) {
+    // Framed sizes: the window's client area with the page's frame (4 at the sides and the
+    // bottom, 26 with the title at the top), logical pixels.
+    const QSizeF title{400, 302}, lesson{657, 427}, monteCarlo{377, 534};
     struct Case {
         QSizeF window; // CSS pixels
+        QSizeF framed;
         double factor;
-        QPoint origin; // logical pixels
+        QPoint frame; // logical pixels
     };
     const Case cases[] = {
-        {{800, 600}, 1.0, {0, 0}},      {{1024, 768}, 1.28, {0, 0}},
-        {{1280, 800}, 1.333, {80, 0}},  // a Chromebook: the height decides
-        {{1920, 1080}, 1.8, {133, 0}},  // a projector
-        {{1180, 820}, 1.366, {31, 0}},  // an iPad in landscape
-        {{820, 1180}, 1.025, {0, 275}}, // and turned upright: the width decides
-        {{400, 300}, 0.5, {0, 0}},      // smaller than the design
-        {{100, 100}, 0.25, {0, 0}},     // never below a quarter
+        {{1366, 768}, title, 2.441, {79, 6}},         // a Chromebook: the height decides
+        {{1366, 768}, monteCarlo, 1.380, {306, 11}},  // a tall window on it
+        {{820, 1180}, lesson, 1.198, {13, 278}},      // an iPad upright: the width decides
+        {{1180, 820}, lesson, 1.746, {9, 21}},        // and in landscape
+        {{390, 844}, lesson, 0.569, {14, 528}},       // a phone
+        {{1920, 1080}, monteCarlo, 1.941, {306, 11}}, // a projector
+        {{100, 100}, lesson, 0.25, {0, 0}},           // never below a quarter
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
-        const double factor = page_fit::fittingFactor(c.window);
-        EXPECT_DOUBLE_EQ(factor, c.factor);
-        EXPECT_EQ(page_fit::centredOrigin(c.window, factor), c.origin);
-        // Above the smallest factor, the whole design desktop lies in the window.
-        if (factor > 0.25) {
-            EXPECT_LE(page_fit::designDesktop.width() * factor, c.window.width());
-            EXPECT_LE(page_fit::designDesktop.height() * factor, c.window.height());
-        }
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " "
+                                        << c.framed.width() << "x" << c.framed.height());
+        const double factor = page_fit::fittingFactor(c.window, c.framed);
+        EXPECT_NEAR(factor, c.factor, 0.0005);
+        EXPECT_EQ(page_fit::centredFrame(c.window, c.framed, factor), c.frame);
+        if (factor == 0.25)
+            continue;
+        // The whole frame lies inside the window with the margin around it, and covers at
+        // least nine tenths of its width or of its height.
+        const double margin = page_fit::margin(c.window);
+        EXPECT_LE(c.framed.width() * factor + 2 * margin, c.window.width());
+        EXPECT_LE(c.framed.height() * factor + 2 * margin, c.window.height());
+        EXPECT_TRUE(c.framed.width() * factor >= 0.9 * c.window.width() ||
+                    c.framed.height() * factor >= 0.9 * c.window.height());
     }
 }
 
