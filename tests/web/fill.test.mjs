@@ -75,3 +75,34 @@ for (const device of sizes) {
     await page.close();
   });
 }
+
+test('an iPad turned in the middle of a run shows the screen filling it the new way up',
+     async () => {
+  const upright = devices.find((d) => d.name === 'an iPad upright');
+  const page = await openOnDevice(shared.browser, shared.site.url, upright, 'touch');
+  let shown = await shownScreen(page, 'Title');
+  await shown.region.getByRole('button', { name: '次へ' }).press('Enter');
+  shown = await shownScreen(page, 'MainMenu');
+  await shown.region.getByRole('button', { name: /^【\s*実\s*験\s*２/ }).press('Enter');
+  shown = await shownScreen(page, 'MonteCarlo');
+  const { region } = shown;
+  await region.getByRole('button', { name: '解説' }).press('Enter');
+  await region.getByRole('button', { name: '実験', disabled: false }).press('Enter');
+  const field = page.getByRole('textbox', { name: /何個の点を打ちますか/ });
+  await field.fill('10000');
+  await page.getByRole('button', { name: 'OK' }).press('Enter');
+  await region.getByRole('button', { name: '中止', disabled: false }).waitFor();
+
+  await page.setViewportSize({ width: 1180, height: 820 });
+  const turned = await shownScreen(page, 'MonteCarlo');
+  const { box } = turned.place;
+  assert.ok(box.height >= 0.9 * 820 && box.y >= 0 && box.y + box.height <= 820,
+            `the screen fills the turned iPad's height: ${JSON.stringify(box)}`);
+  assert.ok(Math.abs(box.x + box.width / 2 - 590) <= 2, 'and stands centred');
+  assert.ok(await region.getByRole('button', { name: '中止', disabled: false }).isVisible(),
+            'the run goes on');
+  await region.getByRole('button', { name: '中止' }).press('Enter');
+  await region.getByRole('button', { name: '実験', disabled: false }).waitFor();
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
