@@ -237,11 +237,10 @@ export async function openOnDevice(browser, url, device, input = 'mouse',
   return page;
 }
 
-// Where the shown window stands on the page, found from its pixels (CSS pixels): the box of
-// everything that is not the page's ground, and the factor it is drawn at, from the width of
-// `screenName`'s client area and the page's frame around it.
-export async function locate(page, screenName) {
-  const png = PNG.sync.read(await page.screenshot({ scale: 'css' }));
+// Where the shown window stands in a picture of the page (`png`, at one picture pixel a CSS
+// pixel): the box of everything that is not the page's ground, and the factor it is drawn at,
+// from the width of `screenName`'s client area and the page's frame around it.
+export function placeIn(png, screenName) {
   const ground = png.data.slice(0, 3);
   let left = png.width, top = png.height, right = -1, bottom = -1;
   for (let y = 0; y < png.height; y++) {
@@ -257,6 +256,19 @@ export async function locate(page, screenName) {
   const factor = box.width / (screens[screenName].width + 2 * frame.x);
   return { box, factor, page: { width: png.width, height: png.height },
            client: { x: box.x + frame.x * factor, y: box.y + frame.y * factor } };
+}
+
+// Where the shown window stands on the page (see `placeIn`).
+export async function locate(page, screenName) {
+  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName);
+}
+
+// A rectangle of the shown screen's client area (logical pixels at the design size) on the
+// page, in CSS pixels.
+export function onPage(place, [x, y, width, height]) {
+  return { x: Math.round(place.client.x + x * place.factor),
+           y: Math.round(place.client.y + y * place.factor),
+           width: Math.round(width * place.factor), height: Math.round(height * place.factor) };
 }
 
 // The centre of a button of the shown screen, on the page (CSS pixels).
