@@ -163,3 +163,97 @@ test('Tab and Shift+Tab move along the enabled buttons, the canvas shows where',
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// However an entry is answered, the page's copy closes its dialog in the frame in which the
+// program hands it the screen without it, the screen behind is usable again, and the focus is
+// on one of its buttons (or stays on the canvas where the keyboard was). Tab and Shift+Tab
+// meanwhile go round the dialog's controls, as in the program.
+test('an entry and its copy close together however it is answered, and Tab stays in it', async () => {
+  const page = await openPage();
+  await (await shown(page.getByRole('region', { name: /円環譚/ })))
+    .getByRole('button', { name: '次へ' }).press('Enter');
+  await (await shown(page.getByRole('region', { name: '円環譚 メニュー' })))
+    .getByRole('button', { name: /モンテカルロ法/ }).press('Enter');
+  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
+  await experiment.getByRole('button', { name: '解説' }).press('Enter');
+  await announced(page, /モンテカルロ法/);
+
+  // The frame (of the page's animation frames) in which the program handed an outline without
+  // the dialog, and the one in which the copy's dialog had gone.
+  const watchClose = () => page.evaluate(() => {
+    const watch = window.dialogWatch = { frame: 0, handed: null, gone: null };
+    const open = () => document.querySelector('#mirror [role=dialog]:not([hidden])') !== null;
+    const check = () => {
+      if (watch.handed !== null && watch.gone === null && !open())
+        watch.gone = watch.frame;
+    };
+    const tick = () => {
+      watch.frame++;
+      check();
+      if (watch.gone === null)
+        requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    const handed = enkantanMirror.updateAfterFrame;
+    enkantanMirror.updateAfterFrame = (json, ...rest) => {
+      if (watch.handed === null && JSON.parse(json).windows.length === 1)
+        watch.handed = watch.frame;
+      handed(json, ...rest);
+      check();
+    };
+  });
+
+  const dialog = page.getByRole('dialog', { name: '打つ点の個数の設定' });
+  const field = dialog.getByRole('textbox', { name: /何個の点を打ちますか/ });
+  const answers = {
+    'Escape in the field': () => field.press('Escape'),
+    'Enter in the field': () => field.press('Enter'),
+    'OK': () => dialog.getByRole('button', { name: 'OK' }).press('Enter'),
+    'キャンセル': () => dialog.getByRole('button', { name: 'キャンセル' }).press('Space'),
+    'Escape on the canvas': async () => {
+      await page.mouse.click(5, 5); // beside the windows: the canvas takes the keyboard
+      await page.keyboard.press('Escape');
+    },
+  };
+  for (const [how, answer] of Object.entries(answers)) {
+    await experiment.getByRole('button', { name: '実験' }).press('Enter');
+    await shown(dialog);
+    assert.ok(await hasFocus(field), `${how}: the field has the focus`);
+    await field.fill('100');
+    await watchClose();
+    await answer();
+    await dialog.waitFor({ state: 'hidden', timeout: 2000 });
+    const watch = await page.evaluate(() => window.dialogWatch);
+    assert.ok(watch.handed !== null, `${how}: the program handed the screen without the dialog`);
+    assert.equal(watch.gone, watch.handed, `${how}: the copy's dialog went in the same frame`);
+    assert.equal(await experiment.evaluate((screen) => screen.inert), false, how);
+    // Usable again at once, or once the run of 100 points has ended.
+    await page.waitForFunction(() => Array.from(document.querySelectorAll('#mirror button'))
+      .some((button) => button.textContent === 'メニュー' && !button.disabled), null, timeout);
+    if (how.endsWith('canvas')) {
+      assert.ok(await page.locator('#screen').evaluate((c) => c === document.activeElement),
+                `${how}: the keyboard stays on the canvas`);
+      await page.keyboard.press('Tab'); // back to the copy
+    }
+    await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON' &&
+                                     document.activeElement.closest('[role=region]'),
+                               null, timeout);
+  }
+
+  // Tab and Shift+Tab go round the field, OK and キャンセル.
+  await experiment.getByRole('button', { name: '実験' }).press('Enter');
+  await shown(dialog);
+  assert.ok(await hasFocus(field));
+  const focusedName = () => page.evaluate(() =>
+    document.activeElement.tagName === 'INPUT' ? 'field' : document.activeElement.textContent);
+  const round = [];
+  for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await page.keyboard.press(key);
+    round.push(await focusedName());
+  }
+  assert.deepEqual(round, ['OK', 'キャンセル', 'field', 'OK', 'field', 'キャンセル', 'OK']);
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'hidden', timeout: 2000 });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
