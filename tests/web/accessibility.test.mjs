@@ -257,3 +257,65 @@ test('an entry and its copy close together however it is answered, and Tab stays
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// During a long run the copy's count follows the screen's: the count it shows was the
+// screen's at most half a second before, at every moment of the run, and it is not announced
+// until the run ends.
+test('the copy’s count follows a run of 10000 points within half a second, unannounced', async () => {
+  const page = await openPage();
+  await (await shown(page.getByRole('region', { name: /円環譚/ })))
+    .getByRole('button', { name: '次へ' }).press('Enter');
+  await (await shown(page.getByRole('region', { name: '円環譚 メニュー' })))
+    .getByRole('button', { name: /モンテカルロ法/ }).press('Enter');
+  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
+  await experiment.getByRole('button', { name: '解説' }).press('Enter');
+  await announced(page, /モンテカルロ法/);
+  await experiment.getByRole('button', { name: '実験' }).press('Enter');
+  const dialog = await shown(page.getByRole('dialog', { name: '打つ点の個数の設定' }));
+  await dialog.getByRole('textbox').fill('10000');
+
+  // When the program handed each count (it describes its windows as it hands them), when the
+  // copy showed it, and what was announced meanwhile.
+  await page.evaluate(() => {
+    const log = window.countLog = { started: null, handed: new Map(), shown: [], announced: [] };
+    addEventListener('keydown', () => { log.started ??= performance.now(); }, true); // OK
+    const countIn = (text) => text.match(/打った点の総数＝\s*(\d+)/)?.[1];
+    const handed = enkantanMirror.updateAfterFrame;
+    enkantanMirror.updateAfterFrame = (json, ...rest) => {
+      const count = countIn(json);
+      if (count !== undefined && !log.handed.has(count))
+        log.handed.set(count, performance.now());
+      handed(json, ...rest);
+    };
+    new MutationObserver(() => {
+      const count = countIn(document.getElementById('mirror-windows').textContent);
+      if (count !== undefined && count !== log.shown.at(-1)?.count)
+        log.shown.push({ count, at: performance.now() });
+    }).observe(document.getElementById('mirror-windows'),
+               { subtree: true, childList: true, characterData: true });
+    new MutationObserver(() => {
+      log.announced.push(document.getElementById('announcements').textContent);
+    }).observe(document.getElementById('announcements'),
+               { subtree: true, childList: true, characterData: true });
+  });
+  await dialog.getByRole('button', { name: 'OK' }).press('Enter');
+  const estimate = await announced(page, /打った点の総数＝\s*10000/);
+  const log = await page.evaluate(() => ({ ...window.countLog,
+                                           handed: Object.fromEntries(window.countLog.handed) }));
+
+  const final = log.shown.findIndex((s) => s.count === '10000');
+  assert.ok(final > 10, `the copy showed counts as the run went: ${JSON.stringify(log.shown)}`);
+  // Until the first count, the copy had none while the screen counted from its first frame.
+  const behind = [{ count: 'none', behind: log.shown[0].at - log.started },
+                  ...log.shown.slice(0, final).map((s, i) => ({
+                    count: s.count, behind: log.shown[i + 1].at - log.handed[s.count],
+                  }))];
+  const worst = behind.reduce((a, b) => (b.behind > a.behind ? b : a));
+  assert.ok(worst.behind <= 500,
+            `the copy showed ${worst.count} until ${Math.round(worst.behind)} ms after the ` +
+            'screen had it');
+  assert.deepEqual(log.announced.filter((text) => /打った点の総数/.test(text)), [estimate],
+                   'only the end of the run is announced');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
