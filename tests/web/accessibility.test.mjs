@@ -164,11 +164,9 @@ test('Tab and Shift+Tab move along the enabled buttons, the canvas shows where',
   await page.close();
 });
 
-// However an entry is answered, the page's copy closes its dialog in the frame in which the
-// program hands it the screen without it, the screen behind is usable again, and the focus is
-// on one of its buttons (or stays on the canvas where the keyboard was). Tab and Shift+Tab
-// meanwhile go round the dialog's controls, as in the program.
-test('an entry and its copy close together however it is answered, and Tab stays in it', async () => {
+// The Monte Carlo screen reached from the title by the keyboard, its explanation read: the
+// experiment can be run.
+async function monteCarloExplained() {
   const page = await openPage();
   await (await shown(page.getByRole('region', { name: /円環譚/ })))
     .getByRole('button', { name: '次へ' }).press('Enter');
@@ -177,6 +175,15 @@ test('an entry and its copy close together however it is answered, and Tab stays
   const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
   await experiment.getByRole('button', { name: '解説' }).press('Enter');
   await announced(page, /モンテカルロ法/);
+  return { page, experiment };
+}
+
+// However an entry is answered, the page's copy closes its dialog in the frame in which the
+// program hands it the screen without it, the screen behind is usable again, and the focus is
+// on one of its buttons (or stays on the canvas where the keyboard was). Tab and Shift+Tab
+// meanwhile go round the dialog's controls, as in the program.
+test('an entry and its copy close together however it is answered, and Tab stays in it', async () => {
+  const { page, experiment } = await monteCarloExplained();
 
   // The frame (of the page's animation frames) in which the program handed an outline without
   // the dialog, and the one in which the copy's dialog had gone.
@@ -254,6 +261,23 @@ test('an entry and its copy close together however it is answered, and Tab stays
   assert.deepEqual(round, ['OK', 'キャンセル', 'field', 'OK', 'field', 'キャンセル', 'OK']);
   await page.keyboard.press('Escape');
   await dialog.waitFor({ state: 'hidden', timeout: 2000 });
+
+  // So does the Exit question, which Escape answers with いいえ.
+  await page.waitForFunction(() => document.activeElement?.closest('[role=region]'), null, timeout);
+  await experiment.getByRole('button', { name: '終了' }).press('Enter');
+  const question = await shown(page.getByRole('alertdialog', { name: 'πの歴史' }));
+  assert.ok(await hasFocus(question.getByRole('button', { name: /^はい/ })));
+  const choices = [];
+  for (const key of ['Tab', 'Tab', 'Shift+Tab']) {
+    await page.keyboard.press(key);
+    choices.push(await focusedName());
+  }
+  assert.deepEqual(choices, ['いいえ(N)', 'はい(Y)', 'いいえ(N)']);
+  await page.keyboard.press('Escape');
+  await question.waitFor({ state: 'hidden', timeout: 2000 });
+  await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON' &&
+                                   document.activeElement.closest('[role=region]'),
+                             null, timeout);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -262,14 +286,7 @@ test('an entry and its copy close together however it is answered, and Tab stays
 // screen's at most half a second before, at every moment of the run, and it is not announced
 // until the run ends.
 test('the copy’s count follows a run of 10000 points within half a second, unannounced', async () => {
-  const page = await openPage();
-  await (await shown(page.getByRole('region', { name: /円環譚/ })))
-    .getByRole('button', { name: '次へ' }).press('Enter');
-  await (await shown(page.getByRole('region', { name: '円環譚 メニュー' })))
-    .getByRole('button', { name: /モンテカルロ法/ }).press('Enter');
-  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
-  await experiment.getByRole('button', { name: '解説' }).press('Enter');
-  await announced(page, /モンテカルロ法/);
+  const { page, experiment } = await monteCarloExplained();
   await experiment.getByRole('button', { name: '実験' }).press('Enter');
   const dialog = await shown(page.getByRole('dialog', { name: '打つ点の個数の設定' }));
   await dialog.getByRole('textbox').fill('10000');
