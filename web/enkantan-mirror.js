@@ -18,6 +18,9 @@
 
   let program = null; // the program's handlers, once it has started
   let programFocus = ""; // the control that had the program's focus at the last outline
+  // The controls that the user moved the focus to here and the program was asked to focus,
+  // oldest first, until an outline tells of them.
+  let asked = [];
   let following = true; // the document's focus follows the program's
   let placing = false; // this script is moving the document's focus
 
@@ -192,8 +195,18 @@
   }
 
   function followFocus(focus) {
+    // The program following the user's own move, which more Tabs may have left behind by now:
+    // the focus stays where the user has it.
+    const echoed = asked.indexOf(focus);
+    if (echoed >= 0) {
+      asked = asked.slice(echoed + 1);
+      programFocus = focus;
+      return;
+    }
     const changed = focus !== programFocus;
     programFocus = focus;
+    if (changed)
+      asked = []; // the program moved the focus itself: what was asked before is past
     const target = byKey(focus);
     const active = document.activeElement;
     if (!following || !target || active === target)
@@ -278,8 +291,10 @@
     if (placing)
       return;
     following = true;
-    if (event.target.dataset.key && program)
+    if (event.target.dataset.key && program) {
+      asked.push(event.target.dataset.key);
       program.focus(keyOf(event.target));
+    }
   });
   // In a modal dialog Tab and Shift+Tab go round its controls, as in the program: past the
   // last to the first, and back. The focus moves as after any Tab (focusin).
