@@ -2,44 +2,21 @@
 // playwright-core, the design places of the screens and their buttons, and the comparison of
 // the page's pixels with the desktop gallery's pictures of the same states.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
+import { serveSite as serveFiles } from './site-server.mjs';
+
 export const siteDir = process.env.ENKAN_SITE_DIR ??
   path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 export const galleryDir = process.env.ENKAN_GALLERY_DIR;
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
-  '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.webmanifest': 'application/manifest+json',
-};
-
-// A static server of the site, as a school's server would host it, with `headers` on every answer.
-export async function serveSite(dir = siteDir, headers = {}) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      ...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  let open = true;
-  const close = () => {
-    if (open)
-      server.close();
-    open = false;
-  };
-  return { url: `http://127.0.0.1:${server.address().port}/`, close };
+// A static server of the site, as a school's server would host it, with `headers` on every
+// answer; `options` as site-server.mjs takes them (compressed copies, a slow line, …).
+export function serveSite(dir = siteDir, headers = {}, options = {}) {
+  return serveFiles(dir, { ...options, headers });
 }
 
 export function launchBrowser() {
