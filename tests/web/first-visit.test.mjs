@@ -10,7 +10,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, serveSite, siteDir, waitForProgram } from './support.mjs';
+import {
+  keptFiles, launchBrowser, serveSite, siteDir, siteFiles, until, waitForProgram,
+} from './support.mjs';
 
 const makeWorker = new URL('../../tools/web/make_service_worker.py', import.meta.url).pathname;
 
@@ -19,15 +21,6 @@ before(async () => {
   browser = await launchBrowser();
 });
 after(() => browser?.close());
-
-// The files of the site as the worker lists them: all but the worker and compressed copies.
-function siteFiles(dir = siteDir) {
-  return fs.readdirSync(dir, { recursive: true })
-    .map((name) => name.split(path.sep).join('/'))
-    .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js' &&
-                      !/\.(br|gz)$/.test(name))
-    .sort();
-}
 
 // A fresh browser profile's page, with what its console and its scripts report collected.
 async function freshPage() {
@@ -41,30 +34,6 @@ async function freshPage() {
       page.problems.push(message.text());
   });
   return page;
-}
-
-// Waits until `condition(arg)`, which may wait for promises, holds in the page (Playwright's
-// own wait does not wait for a promise).
-async function until(page, condition, arg, timeout = 30000) {
-  const end = Date.now() + timeout;
-  while (!(await page.evaluate(condition, arg))) {
-    if (Date.now() > end)
-      throw new Error('timed out waiting for ' + condition);
-    await page.waitForTimeout(100);
-  }
-}
-
-// The names of the files the worker keeps, once it keeps `count` of them.
-async function keptFiles(page, count) {
-  await until(page, async (wanted) => {
-    const names = (await caches.keys()).filter((name) => name.startsWith('enkantan-'));
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === wanted;
-  }, count);
-  return page.evaluate(async () => {
-    const [name] = (await caches.keys()).filter((n) => n.startsWith('enkantan-'));
-    return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1))
-      .sort();
-  });
 }
 
 function counted(requests) {
@@ -84,8 +53,11 @@ test('a first visit fetches each file once, compressed, and the worker keeps the
     const files = siteFiles();
     assert.deepEqual(await keptFiles(page, files.length), files);
 
+    // Each file sent once; the browser may ask again whether a copy it holds is still the
+    // same (its own icon, say), and is told so without the file.
     const expected = Object.fromEntries([...files, 'sw.js'].map((name) => [name, 1]));
-    assert.deepEqual(counted(site.requests), expected);
+    assert.deepEqual(counted(site.requests.filter((r) => r.status === 200)), expected);
+    assert.deepEqual(site.requests.filter((r) => r.status !== 200 && r.status !== 304), []);
     const wasm = site.requests.find((r) => r.name === 'enkantan.wasm');
     assert.equal(wasm.encoding, 'br');
     assert.equal(wasm.bytes, fs.statSync(path.join(siteDir, 'enkantan.wasm.br')).size);
@@ -95,7 +67,7 @@ test('a first visit fetches each file once, compressed, and the worker keeps the
     site.requests.length = 0;
     await page.reload();
     await waitForProgram(page);
-    assert.deepEqual(site.requests.map((r) => r.name).filter((n) => n !== 'sw.js'), []);
+    assert.deepEqual(site.requests.filter((r) => r.status === 200 && r.name !== 'sw.js'), []);
     assert.deepEqual(page.problems, []);
   } finally {
     await page.context().close();
@@ -215,7 +187,8 @@ test('a new version on the server replaces the kept one, fetching only the files
       const index = names.length === 1 && await (await caches.open(names[0])).match('index.html');
       return index && (await index.text()).includes('円環譚を終えました');
     });
-    assert.deepEqual(site.requests.map((r) => r.name).sort(), ['index.html', 'sw.js']);
+    assert.deepEqual(site.requests.filter((r) => r.status === 200).map((r) => r.name).sort(),
+                     ['index.html', 'sw.js']);
 
     await page.reload();
     await waitForProgram(page);

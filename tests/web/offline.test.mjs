@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { go, siteAndBrowserForTests, waitForProgram } from './support.mjs';
+import { go, keptFiles, siteAndBrowserForTests, siteFiles, waitForProgram } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 
@@ -14,10 +14,7 @@ test('with the network cut after the first visit, a reload shows the title and t
   await page.goto(shared.site.url + '?scale=1&mute=1');
   await waitForProgram(page);
   // The worker has taken every file into its cache.
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    return registration.active?.state === 'activated';
-  });
+  await keptFiles(page, siteFiles().length);
 
   await context.setOffline(true);
   shared.site.close();

@@ -2,7 +2,7 @@
 // the precompressed copies beside the files (.br, .gz) to a browser that accepts them, carry
 // everything over one emulated line of a given speed and latency (the service worker's
 // requests too), answer 404 for files said to be missing, cut the line in the middle of a
-// file, and it records every request it answered.
+// file, and it records every request it answered (with 304 for a copy the browser holds).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -52,13 +52,25 @@ export async function serveSite(dir, options = {}) {
     const encoding = encodings.find((e) => accepted.includes(e) &&
                                            fs.existsSync(file + copies[e])) ?? null;
     const suffix = encoding ? copies[encoding] : '';
+    // As static servers do, the file's date and a tag of its version: a browser that holds
+    // a copy asks whether it is still the same, and is told so without the file.
+    const stat = fs.statSync(file + suffix);
+    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}"`;
+    const kept = {
+      ...headers, 'Last-Modified': stat.mtime.toUTCString(), 'ETag': tag,
+      ...(encoding ? { 'Vary': 'Accept-Encoding' } : {}),
+    };
+    if (request.headers['if-none-match'] === tag) {
+      requests.push({ name, status: 304, bytes: 0, encoding });
+      response.writeHead(304, kept).end();
+      return;
+    }
     const body = fs.readFileSync(file + suffix);
     const entry = { name, status: 200, bytes: 0, encoding };
     requests.push(entry);
     response.writeHead(200, {
-      ...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-      'Content-Length': body.length,
-      ...(encoding ? { 'Content-Encoding': encoding, 'Vary': 'Accept-Encoding' } : {}),
+      ...kept, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+      'Content-Length': body.length, ...(encoding ? { 'Content-Encoding': encoding } : {}),
     });
     const chunk = line ? 16384 : body.length;
     for (let at = 0; at < body.length && !response.destroyed; at += chunk) {

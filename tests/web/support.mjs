@@ -175,3 +175,36 @@ export async function blank(page, rect) {
       return false;
   return true;
 }
+
+// The files of the site as the worker lists them: all but the worker and compressed copies.
+export function siteFiles(dir = siteDir) {
+  return fs.readdirSync(dir, { recursive: true })
+    .map((name) => name.split(path.sep).join('/'))
+    .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js' &&
+                      !/\.(br|gz)$/.test(name))
+    .sort();
+}
+
+// Waits until `condition(arg)`, which may wait for promises, holds in the page (Playwright's
+// own wait does not wait for a promise).
+export async function until(page, condition, arg, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(condition, arg))) {
+    if (Date.now() > end)
+      throw new Error('timed out waiting for ' + condition);
+    await page.waitForTimeout(100);
+  }
+}
+
+// The names of the files the worker keeps, once it keeps `count` of them.
+export async function keptFiles(page, count) {
+  await until(page, async (wanted) => {
+    const names = (await caches.keys()).filter((name) => name.startsWith('enkantan-'));
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === wanted;
+  }, count);
+  return page.evaluate(async () => {
+    const [name] = (await caches.keys()).filter((n) => n.startsWith('enkantan-'));
+    return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1))
+      .sort();
+  });
+}
