@@ -129,7 +129,7 @@ async function firstVisits(runs = 3) {
                                    null, { timeout: 0 });
         await settled(page, screens.Title);
         seconds.push((Date.now() - started) / 1000);
-        await keptFiles(page, siteFiles().length);
+        await keptFiles(page, siteFiles().length, 600000);
         megabytes.push(site.requests.reduce((sum, r) => sum + r.bytes, 0) / 1e6);
         await page.context().close();
         site.close();

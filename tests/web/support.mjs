@@ -197,11 +197,11 @@ export async function until(page, condition, arg, timeout = 30000) {
 }
 
 // The names of the files the worker keeps, once it keeps `count` of them.
-export async function keptFiles(page, count) {
+export async function keptFiles(page, count, timeout = 30000) {
   await until(page, async (wanted) => {
     const names = (await caches.keys()).filter((name) => name.startsWith('enkantan-'));
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length === wanted;
-  }, count);
+  }, count, timeout);
   return page.evaluate(async () => {
     const [name] = (await caches.keys()).filter((n) => n.startsWith('enkantan-'));
     return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1))
