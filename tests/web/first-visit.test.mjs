@@ -43,37 +43,46 @@ function counted(requests) {
   return counts;
 }
 
-test('a first visit fetches each file once, compressed, and the worker keeps them all',
-     async () => {
-  const site = await serveSite(siteDir, {}, { encodings: ['br', 'gzip'] });
-  const page = await freshPage();
-  try {
-    await page.goto(site.url + '?scale=1&mute=1');
-    await waitForProgram(page);
-    const files = siteFiles();
-    assert.deepEqual(await keptFiles(page, files.length), files);
+// Silent, the page fetches no sounds and the worker fetches them once the program runs; with
+// sound, the page fetches them itself as the program loads.
+for (const [how, query, start] of [['silent', '?scale=1&mute=1', null],
+                                   ['with sound', '?scale=1', '#start-with-sound']]) {
+  test(`a first visit ${how} fetches each file once, compressed, and the worker keeps them all`,
+       async () => {
+    const site = await serveSite(siteDir, {}, { encodings: ['br', 'gzip'] });
+    const page = await freshPage();
+    try {
+      await page.goto(site.url + query);
+      if (start)
+        await page.click(start);
+      await waitForProgram(page);
+      const files = siteFiles();
+      assert.deepEqual(await keptFiles(page, files.length), files);
 
-    // Each file sent once; the browser may ask again whether a copy it holds is still the
-    // same (its own icon, say), and is told so without the file.
-    const expected = Object.fromEntries([...files, 'sw.js'].map((name) => [name, 1]));
-    assert.deepEqual(counted(site.requests.filter((r) => r.status === 200)), expected);
-    assert.deepEqual(site.requests.filter((r) => r.status !== 200 && r.status !== 304), []);
-    const wasm = site.requests.find((r) => r.name === 'enkantan.wasm');
-    assert.equal(wasm.encoding, 'br');
-    assert.equal(wasm.bytes, fs.statSync(path.join(siteDir, 'enkantan.wasm.br')).size);
+      // Each file sent once; the browser may ask again whether a copy it holds is still the
+      // same (its own icon, say), and is told so without the file.
+      const expected = Object.fromEntries([...files, 'sw.js'].map((name) => [name, 1]));
+      assert.deepEqual(counted(site.requests.filter((r) => r.status === 200)), expected);
+      assert.deepEqual(site.requests.filter((r) => r.status !== 200 && r.status !== 304), []);
+      const wasm = site.requests.find((r) => r.name === 'enkantan.wasm');
+      assert.equal(wasm.encoding, 'br');
+      assert.equal(wasm.bytes, fs.statSync(path.join(siteDir, 'enkantan.wasm.br')).size);
 
-    // The next visit opens from what the worker keeps; the browser asks only whether the
-    // worker is still the same.
-    site.requests.length = 0;
-    await page.reload();
-    await waitForProgram(page);
-    assert.deepEqual(site.requests.filter((r) => r.status === 200 && r.name !== 'sw.js'), []);
-    assert.deepEqual(page.problems, []);
-  } finally {
-    await page.context().close();
-    site.close();
-  }
-});
+      // The next visit opens from what the worker keeps; the browser asks only whether the
+      // worker is still the same.
+      site.requests.length = 0;
+      await page.reload();
+      if (start)
+        await page.click(start);
+      await waitForProgram(page);
+      assert.deepEqual(site.requests.filter((r) => r.status === 200 && r.name !== 'sw.js'), []);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+      site.close();
+    }
+  });
+}
 
 test('the page shows how far the download is, in the bytes the line carries', async () => {
   const site = await serveSite(siteDir, {}, { encodings: ['br', 'gzip'], bitsPerSecond: 20e6 });

@@ -142,13 +142,15 @@ self.addEventListener("fetch", (event) => {
 });
 
 // The page says the program runs: what it did not fetch (the sounds, when it is silent) is
-// fetched now, so that the whole site opens without the network.
+// fetched now, so that the whole site opens without the network. What the page fetched
+// before the worker took it is in the browser's HTTP cache: a copy there that is not this
+// version's is fetched again.
 async function keepTheRest() {
   const cache = await caches.open(CACHE);
   for (const name of Object.keys(FILES)) {
     await passing.get(name);
     if (!(await cache.match(name)))
-      await fetchAndKeep(cache, name, [name], "no-cache").catch(() => {});
+      await fetchAndKeep(cache, name, [name], "force-cache").catch(() => {});
   }
 }
 
