@@ -4,7 +4,6 @@
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
 #include "platform/QBColor.h"
-#include "platform/Screen.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
 
@@ -50,7 +49,7 @@ private:
 
 } // namespace
 
-// Writes pixels of an image of one device pixel a logical pixel straight into its memory.
+// Writes pixels of the image (device pixels) straight into its memory.
 // A pixel that already has the colour is left alone and does not count as changed: a figure
 // drawn again over itself changes nothing. Every pixel set is noted among the inked pixels,
 // and every one changed among the changes to be painted.
@@ -198,11 +197,8 @@ void PictureSurface::makeImage(double ratio, const QSize& device) {
     image_.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
-    if (ratio == 1.0)
-        ink_.blank(DirectPixels::pixelCount(image_));
-    else
-        ink_.release(); // drawn by Qt only
-    unpainted_.resize(innerSize());
+    ink_.blank(DirectPixels::pixelCount(image_));
+    unpainted_.resize(image_.size());
     netChanges_.reset(DirectPixels::pixelCount(image_));
     // Lines and outlines as wide as a dot.
     const double width = dotSide() / image_.devicePixelRatio();
@@ -304,8 +300,7 @@ void PictureSurface::wipe() {
     drawn_ = QRect();
     // Blank again: the ink from now on is known pixel by pixel where Qt leaves the pixels
     // to the surface.
-    if (image_.devicePixelRatio() == 1.0)
-        ink_.blank(DirectPixels::pixelCount(image_));
+    ink_.blank(DirectPixels::pixelCount(image_));
 }
 
 void PictureSurface::finishClear() const {
@@ -332,6 +327,24 @@ QRectF PictureSurface::dotAt(QPointF pixels) const {
             side};
 }
 
+QRect PictureSurface::devicePixels(const QRectF& area) const {
+    const double ratio = image_.devicePixelRatio();
+    return QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+               .toAlignedRect() &
+           image_.rect();
+}
+
+QRect PictureSurface::logicalPixels(const QRect& device) const {
+    const double ratio = image_.devicePixelRatio();
+    if (ratio == 1.0)
+        return device;
+    const auto left = static_cast<int>(std::floor(device.left() / ratio));
+    const auto top = static_cast<int>(std::floor(device.top() / ratio));
+    const auto right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
+    const auto bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void PictureSurface::changed(const QRectF& area) {
     const QRect pixels = area.toAlignedRect().intersected(QRect(QPoint(0, 0), innerSize()));
     if (pixels.isEmpty())
@@ -342,84 +355,58 @@ void PictureSurface::changed(const QRectF& area) {
         releaseWhenHidden();
         return;
     }
-    unpainted_.mark(pixels);
-    askForFrame(pixels);
+    unpainted_.mark(devicePixels(area));
+    askForFrame();
 }
 
 void PictureSurface::drawnByPixel(const QRect& pixels) {
     if (pixels.isEmpty())
         return;
-    drawn_ |= pixels.intersected(QRect(QPoint(0, 0), innerSize()));
+    drawn_ |= logicalPixels(pixels).intersected(QRect(QPoint(0, 0), innerSize()));
     if (!isVisible()) {
         releaseWhenHidden();
         return;
     }
-    askForFrame(pixels);
+    askForFrame();
 }
 
-void PictureSurface::askForFrame(const QRect& pixels) {
-    // The first change after a paint asks for the next one; the rest join it when the window
-    // is about to paint.
+void PictureSurface::askForFrame() {
+    // The first change after a paint asks for the window's next frame, at which everything
+    // changed meanwhile is handed to Qt (see eventFilter) where it differs from what was
+    // painted; no part of the drawing is marked for it.
     if (updateAsked_)
         return;
     updateAsked_ = true;
-    auto* screen = qobject_cast<Screen*>(window());
-    directAsked_ = screen && screen->askDirectFrame(*this, *this);
-    if (!directAsked_)
-        update(pixels.translated(innerOrigin()));
-}
-
-bool PictureSurface::presentChanges(WindowPixels* pixels) {
-    directAsked_ = false;
-    if (!pixels || image_.isNull() || image_.devicePixelRatio() != 1.0 ||
-        !shapes_.lines().empty() || !shapes_.rects().empty() || !standsUncovered(*this)) {
-        flushChanges();
-        return true;
-    }
-    finishClear();
-    updateAsked_ = false;
-    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
-    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
-    // Pixels drawn one by one (a figure drawn again, a few of its pixels moved) go as points
-    // of their colours; a great many go with what Qt drew, as the tiles around them.
-    constexpr std::size_t mostPoints = 16384;
-    for (auto& [colour, points] : changedByColour_)
-        points.clear();
-    if (netChanges_.changing() <= mostPoints) {
-        netChanges_.settle(bits, [&](std::size_t at, QRgb colour) {
-            auto same = std::find_if(changedByColour_.begin(), changedByColour_.end(),
-                                     [colour](const auto& c) { return c.first == colour; });
-            if (same == changedByColour_.end())
-                same = changedByColour_.insert(changedByColour_.end(), {colour, {}});
-            const auto offset = static_cast<std::ptrdiff_t>(at);
-            same->second.emplace_back(static_cast<int>(offset % stride),
-                                      static_cast<int>(offset / stride));
-        });
-    } else {
-        netChanges_.settle(bits, stride, unpainted_);
-    }
-    const QPoint origin = mapTo(window(), innerOrigin());
-    for (const QRect& part : unpainted_.takeRects())
-        pixels->put(image_, part, origin + part.topLeft());
-    for (const auto& [colour, points] : changedByColour_)
-        if (!points.empty())
-            pixels->set(colour, points, origin);
-    return false;
+    if (window() != this)
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    else
+        update(innerOrigin().x(), innerOrigin().y(), 1, 1);
 }
 
 void PictureSurface::flushChanges() {
     finishClear();
-    if (!image_.isNull())
-        netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()),
-                           image_.bytesPerLine() / 4, unpainted_);
-    const QRegion region = unpainted_.take();
-    if (!region.isEmpty())
-        update(region.translated(innerOrigin()));
     updateAsked_ = false;
+    if (image_.isNull())
+        return;
+    netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()), image_.bytesPerLine() / 4,
+                       unpainted_);
+    if (unpainted_.empty())
+        return;
+    // Qt repaints the logical pixels around the changed device pixels; the paint copies the
+    // device pixels under them one to one.
+    QRegion region;
+    if (image_.devicePixelRatio() == 1.0) {
+        region = unpainted_.take();
+    } else {
+        for (const QRect& part : unpainted_.takeRects())
+            region += logicalPixels(part);
+    }
+    update(region.translated(innerOrigin()));
 }
 
 bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window() && !directAsked_)
+    if (event->type() == QEvent::UpdateRequest && watched == window())
         flushChanges();
     return QWidget::eventFilter(watched, event);
 }
@@ -430,7 +417,7 @@ void PictureSurface::cls() {
         // The clear waits for what is drawn next; the frame finishes it at the latest.
         drawn_ = QRect();
         if (isVisible())
-            askForFrame(QRect(0, 0, 1, 1));
+            askForFrame();
         else
             releaseWhenHidden();
     } else {
@@ -495,11 +482,15 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     if (points.empty())
         return;
     const QRgb rgb = qbColor(colourNumber).rgb();
+    // Lines one device pixel wide are set pixel by pixel, as Qt would set them; wider ones are
+    // Qt's.
     std::optional<DirectPixels> direct = directPixels();
+    if (dotSide() != 1)
+        direct.reset();
     std::vector<QLineF> forQt; // lines Qt draws itself
     PixelBounds changedPixels;
     if (direct) {
-        QPointF from = snapped(toPixels(position_));
+        QPointF from = devicePixelOf(position_);
         bool fromInReach = direct->withinReach(from);
         // Whole pixels, exact, where within reach.
         const auto whole = [](QPointF pixel) {
@@ -512,7 +503,7 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
         // same, each set once.
         bool fromSet = false;
         for (const QPointF& point : points) {
-            const QPointF to = snapped(toPixels(point));
+            const QPointF to = devicePixelOf(point);
             if (fromSet && to.x() == from.x() && to.y() == from.y())
                 continue;
             const bool toInReach = direct->withinReach(to);
@@ -521,7 +512,8 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
                 direct->thinLine(fromPixel, toPixel, rgb, fromSet);
                 fromSet = true;
             } else {
-                forQt.emplace_back(from, to);
+                const double ratio = image_.devicePixelRatio();
+                forQt.emplace_back(from / ratio, to / ratio);
                 fromSet = false;
             }
             from = to;
@@ -554,32 +546,30 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     changed(changedPixels.rect());
 }
 
-template <typename PixelOf, typename DotOf>
-void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, DotOf dotOf, int colourNumber) {
-    const QColor colour = qbColor(colourNumber);
-    if (std::optional<DirectPixels> direct = directPixels()) {
-        const QRgb rgb = colour.rgb();
+template <typename PixelOf>
+void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, int colourNumber) {
+    DirectPixels direct = *directPixels();
+    const QRgb rgb = qbColor(colourNumber).rgb();
+    const int side = dotSide();
+    if (side == 1) {
         for (std::size_t k = 0; k < count; ++k) {
             const QPoint at = pixelOf(k);
-            direct->set(at.x(), at.y(), rgb);
+            direct.set(at.x(), at.y(), rgb);
         }
-        drawnByPixel(direct->changed.rect());
-        return;
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            const QPoint at = pixelOf(k);
+            for (int y = at.y(); y < at.y() + side; ++y)
+                for (int x = at.x(); x < at.x() + side; ++x)
+                    direct.set(x, y, rgb);
+        }
     }
-    QPainter& p = painter();
-    PixelBounds changedPixels;
-    for (std::size_t k = 0; k < count; ++k) {
-        const QRectF dot = dotOf(k);
-        p.fillRect(dot, colour);
-        changedPixels.add(dot.toAlignedRect());
-    }
-    changed(changedPixels.rect());
+    drawnByPixel(direct.changed.rect());
 }
 
 void PictureSurface::pset(QPointF point, int colourNumber) {
     setDots(
-        1, [&](std::size_t) { return pixelOf(point); },
-        [&](std::size_t) { return dotAt(toPixels(point)); }, colourNumber);
+        1, [&](std::size_t) { return devicePixelOf(point).toPoint(); }, colourNumber);
     position_ = point;
 }
 
@@ -591,27 +581,19 @@ void PictureSurface::psetAll(const PlacedPoints& placed, int colourNumber) {
     const double ratio = image_.devicePixelRatio();
     if (placed.unitX_ != unitX_ || placed.unitY_ != unitY_ || placed.ratio_ != ratio) {
         placed.pixels_.clear();
-        placed.dots_.clear();
-        for (const QPointF& point : points) {
-            if (ratio == 1.0)
-                placed.pixels_.push_back(pixelOf(point));
-            else
-                placed.dots_.push_back(dotAt(toPixels(point)));
-        }
+        for (const QPointF& point : points)
+            placed.pixels_.push_back(devicePixelOf(point).toPoint());
         placed.unitX_ = unitX_;
         placed.unitY_ = unitY_;
         placed.ratio_ = ratio;
     }
     setDots(
-        points.size(), [&](std::size_t k) { return placed.pixels_[k]; },
-        [&](std::size_t k) { return placed.dots_[k]; }, colourNumber);
+        points.size(), [&](std::size_t k) { return placed.pixels_[k]; }, colourNumber);
     position_ = points.back();
 }
 
 std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
     ensureImageRatio();
-    if (image_.devicePixelRatio() != 1.0)
-        return std::nullopt;
     // Another copy of the image (one handed out by image()) would make the painter's memory
     // a stale copy once this one is written to.
     if (!image_.isDetached())
@@ -658,23 +640,10 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     endPainting();
     QPainter p(this);
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
-    // never the border unless the border itself is to be painted.
-    const QRegion& region = event->region();
-    const bool parts = image_.devicePixelRatio() == 1.0 && region.rectCount() > 1;
-    if (parts && copyOpaqueImageParts(p, innerOrigin(), image_, region)) {
-        // Changes here and there, each part copied by itself.
-    } else if (parts) {
-        // Through a clip of many parts, Qt would blend the image line by line, part by part,
-        // on several threads: each part drawn by itself.
-        const QRect inner(innerOrigin(), image_.size());
-        for (const QRect& part : region) {
-            const QRect piece = part & inner;
-            if (!piece.isEmpty())
-                p.drawImage(piece.topLeft(), image_, piece.translated(-innerOrigin()));
-        }
-    } else {
+    // never the border unless the border itself is to be painted. The image's device pixels
+    // are copied one to one, at every scale.
+    if (!copyOpaqueImageParts(p, innerOrigin(), image_, event->region()))
         p.drawImage(innerOrigin(), image_);
-    }
     shapes_.paint(p, innerOrigin());
     const QRect inner(innerOrigin(), innerSize());
     if (borderWidth_ > 0 && !inner.contains(event->rect()))

@@ -86,10 +86,6 @@ void handleEventsUntilShown(QWidget& window) {
         screen->presentHeldRepaint();
 }
 
-std::unique_ptr<WindowPixels> windowPixels(QWindow&) {
-    return nullptr; // the page paints its windows into the browser's canvas at its frame
-}
-
 void beep() {
     // A page has no system sound: the page's audio bus plays a short tone of its own.
     const emscripten::val bus = emscripten::val::global("EnkantanAudio");
