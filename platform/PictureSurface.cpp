@@ -6,6 +6,7 @@
 #include "platform/QBColor.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
+#include "platform/WideLine.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -482,16 +483,17 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     if (points.empty())
         return;
     const QRgb rgb = qbColor(colourNumber).rgb();
-    // Lines one device pixel wide are set pixel by pixel, as Qt would set them; wider ones are
-    // Qt's.
-    std::optional<DirectPixels> direct = directPixels();
-    if (dotSide() != 1)
-        direct.reset();
+    // Lines as wide as a dot are set pixel by pixel as Qt would draw them; Qt draws those
+    // that reach out of the image.
+    DirectPixels direct = *directPixels();
     std::vector<QLineF> forQt; // lines Qt draws itself
     PixelBounds changedPixels;
-    if (direct) {
+    const double ratio = image_.devicePixelRatio();
+    if (dotSide() == 1) {
+        // One device pixel wide, through the dots' corners (Qt draws such a thin line on the
+        // pixels below and right of its points).
         QPointF from = devicePixelOf(position_);
-        bool fromInReach = direct->withinReach(from);
+        bool fromInReach = direct.withinReach(from);
         // Whole pixels, exact, where within reach.
         const auto whole = [](QPointF pixel) {
             return QPoint(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
@@ -506,13 +508,12 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
             const QPointF to = devicePixelOf(point);
             if (fromSet && to.x() == from.x() && to.y() == from.y())
                 continue;
-            const bool toInReach = direct->withinReach(to);
+            const bool toInReach = direct.withinReach(to);
             const QPoint toPixel = toInReach ? whole(to) : QPoint();
             if (fromInReach && toInReach) {
-                direct->thinLine(fromPixel, toPixel, rgb, fromSet);
+                direct.thinLine(fromPixel, toPixel, rgb, fromSet);
                 fromSet = true;
             } else {
-                const double ratio = image_.devicePixelRatio();
                 forQt.emplace_back(from / ratio, to / ratio);
                 fromSet = false;
             }
@@ -520,22 +521,24 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
             fromInReach = toInReach;
             fromPixel = toPixel;
         }
-        drawnByPixel(direct->changed.rect());
     } else {
-        // As wide as a dot, from the first dot to the last: a line one device pixel wide
-        // through the dots' corners (Qt draws such a thin line on the pixels below and right
-        // of its points), a wider one through their middles.
-        const auto end = [this](QPointF user) {
-            const QRectF dot = dotAt(toPixels(user));
-            return dotSide() == 1 ? dot.topLeft() : dot.center();
+        // Wider, through the dots' middles, as a pen as wide as a dot draws it.
+        const double penWidth = dotSide() / ratio;
+        const QRect clip = image_.rect();
+        const auto end = [this](QPointF user) { return dotAt(toPixels(user)).center(); };
+        const auto setRow = [&](int y, int left, int right) {
+            for (int x = left; x <= right; ++x)
+                direct.set(x, y, rgb);
         };
         QPointF from = end(position_);
         for (const QPointF& point : points) {
             const QPointF to = end(point);
-            forQt.emplace_back(from, to);
+            if (!wideline::forEachSpanOf(from, to, penWidth, ratio, clip, setRow))
+                forQt.emplace_back(from, to);
             from = to;
         }
     }
+    drawnByPixel(direct.changed.rect());
     if (!forQt.empty()) {
         painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
         for (const QLineF& line : forQt)
