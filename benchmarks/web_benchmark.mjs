@@ -7,7 +7,7 @@
 // Not a test.
 //
 //   node benchmarks/web_benchmark.mjs [--desktop build-bench/benchmarks/enkan_runs_benchmark]
-//                                     [--throttled-only]
+//                                     [--throttled-only] [--rates 1,4,6]
 //
 // Needs the built site (scripts/web --build-only) and the browser tests' packages
 // (cd tests/web && npm ci). The desktop runs are run under xvfb-run.
@@ -117,7 +117,8 @@ const throttledRuns = [
   { title: 'Polygons, Auto to 1000', menu: /円に内接する/, screen: /円に内接する/, manual: 9,
     start: '自動', dialog: '正何角形までの設定', count: 1000, ends: /1000角形/ },
 ];
-const throttleRates = [1, 4, 6];
+const ratesIndex = process.argv.indexOf('--rates');
+const throttleRates = (ratesIndex > 0 ? process.argv[ratesIndex + 1] : '1,4,6').split(',').map(Number);
 
 // Counts the frames at which the page's canvas took new pixels from the program: a browser
 // frame with an upload of a picture to the canvas (WebGL or 2D).
