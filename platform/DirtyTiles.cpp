@@ -86,10 +86,3 @@ void NetChanges::reset(std::size_t pixels) {
     touched_ = {};
     before_ = {};
 }
-
-void NetChanges::settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles) {
-    settle(bits, [&](std::size_t at, QRgb) {
-        const auto offset = static_cast<std::ptrdiff_t>(at);
-        tiles.mark(static_cast<int>(offset % stride), static_cast<int>(offset / stride));
-    });
-}

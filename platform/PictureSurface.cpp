@@ -199,7 +199,7 @@ void PictureSurface::makeImage(double ratio, const QSize& device) {
     image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
     ink_.blank(DirectPixels::pixelCount(image_));
-    unpainted_.resize(image_.size());
+    unpainted_.resize(innerSize());
     netChanges_.reset(DirectPixels::pixelCount(image_));
     // Lines and outlines as wide as a dot.
     const double width = dotSide() / image_.devicePixelRatio();
@@ -328,13 +328,6 @@ QRectF PictureSurface::dotAt(QPointF pixels) const {
             side};
 }
 
-QRect PictureSurface::devicePixels(const QRectF& area) const {
-    const double ratio = image_.devicePixelRatio();
-    return QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
-               .toAlignedRect() &
-           image_.rect();
-}
-
 QRect PictureSurface::logicalPixels(const QRect& device) const {
     const double ratio = image_.devicePixelRatio();
     if (ratio == 1.0)
@@ -356,7 +349,7 @@ void PictureSurface::changed(const QRectF& area) {
         releaseWhenHidden();
         return;
     }
-    unpainted_.mark(devicePixels(area));
+    unpainted_.mark(pixels);
     askForFrame();
 }
 
@@ -390,19 +383,17 @@ void PictureSurface::flushChanges() {
     updateAsked_ = false;
     if (image_.isNull())
         return;
-    netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()), image_.bytesPerLine() / 4,
-                       unpainted_);
-    if (unpainted_.empty())
+    // The logical pixels around each device pixel that changed, which Qt repaints with it.
+    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
+    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
+    netChanges_.settle(bits, [&](std::size_t at, QRgb) {
+        const auto offset = static_cast<std::ptrdiff_t>(at);
+        unpainted_.mark(logicalPixels(
+            QRect(static_cast<int>(offset % stride), static_cast<int>(offset / stride), 1, 1)));
+    });
+    const QRegion region = unpainted_.take();
+    if (region.isEmpty())
         return;
-    // Qt repaints the logical pixels around the changed device pixels; the paint copies the
-    // device pixels under them one to one.
-    QRegion region;
-    if (image_.devicePixelRatio() == 1.0) {
-        region = unpainted_.take();
-    } else {
-        for (const QRect& part : unpainted_.takeRects())
-            region += logicalPixels(part);
-    }
     update(region.translated(innerOrigin()));
 }
 

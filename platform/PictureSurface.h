@@ -159,9 +159,8 @@ private:
     void wipe();
     // Ends a clear that waits for the drawing after it: what it left is background again.
     void finishClear() const;
-    // The device pixels of the image under `area` (logical pixels of the inner area), and
-    // the logical pixels around `device` pixels.
-    QRect devicePixels(const QRectF& area) const;
+    // The logical pixels of the inner area around `device` pixels of the image: where Qt
+    // repaints them.
     QRect logicalPixels(const QRect& device) const;
     // Notes that the drawing changed inside `area` (logical pixels of the inner area).
     void changed(const QRectF& area);
@@ -205,7 +204,7 @@ private:
     bool lineOpen_ = false;
     QRect drawn_; // what was drawn on since the last clear (logical, inner area)
     mutable InkedPixels ink_;
-    mutable DirtyTiles unpainted_;  // device pixels changed since last handed to Qt
+    mutable DirtyTiles unpainted_;  // what changed since last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
     bool updateAsked_ = false;
     bool announcing_ = false; // a change of the text waits to be announced
