@@ -168,9 +168,17 @@ QSize PictureSurface::innerSize() const {
     return size() - QSize(2 * borderWidth_, 2 * borderWidth_);
 }
 
+double PictureSurface::screenRatio() {
+    if (!ratioKnown_) {
+        ratio_ = devicePixelRatioF();
+        ratioKnown_ = true;
+    }
+    return ratio_;
+}
+
 void PictureSurface::ensureImageRatio() {
     restoreKept();
-    const double ratio = devicePixelRatioF();
+    const double ratio = screenRatio();
     const QSize logical = innerSize().expandedTo(QSize(1, 1));
     // Whole device pixels, rounded up: at a fractional ratio the inner area ends inside a
     // device pixel, and the image must cover it (the border is painted over the excess).
@@ -398,9 +406,18 @@ void PictureSurface::flushChanges() {
 }
 
 bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window())
+    if (event->type() == QEvent::UpdateRequest && watched == window()) {
+        ratioKnown_ = false; // looked up again once a frame
         flushChanges();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool PictureSurface::event(QEvent* event) {
+    // On another screen, or shown again, the ratio may be another.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        ratioKnown_ = false;
+    return QWidget::event(event);
 }
 
 void PictureSurface::cls() {
@@ -629,6 +646,7 @@ QColor PictureSurface::pixelAt(QPointF point) const {
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
+    ratioKnown_ = false;
     ensureImageRatio();
     finishClear();
     endPainting();

@@ -128,6 +128,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     class DirectPixels;
@@ -151,6 +152,10 @@ private:
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
+    // The screen's pixel ratio, looked up at each frame, paint, show and move to another
+    // screen: asking the window system for it costs more than a drawing operation (in a page,
+    // a call into the browser), and a drawing makes thousands between two frames.
+    double screenRatio();
     void ensureImageRatio();
     // A new image of the surface's size at this ratio, blank.
     void makeImage(double ratio, const QSize& device);
@@ -207,6 +212,8 @@ private:
     mutable DirtyTiles unpainted_;  // what changed since last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
     bool updateAsked_ = false;
+    double ratio_ = 1.0;
+    bool ratioKnown_ = false;
     bool announcing_ = false; // a change of the text waits to be announced
     QString announced_;       // the text as screen readers last heard of it
 };
