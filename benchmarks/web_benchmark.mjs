@@ -154,6 +154,14 @@ async function throttledRun(browser, url, run, rate) {
   const page = await openProgram(browser, url, {
     query: '', context: { viewport: { width: 1366, height: 768 } },
   });
+  try {
+    return await measureThrottled(page, run, rate);
+  } finally {
+    await page.close();
+  }
+}
+
+async function measureThrottled(page, run, rate) {
   await page.addInitScript(countCanvasFrames);
   await page.reload();
   await page.waitForFunction(() => document.getElementById('screen').style.display === 'block');
@@ -161,6 +169,8 @@ async function throttledRun(browser, url, run, rate) {
   const press = async (where, name) => {
     const button = where.getByRole('button', { name });
     await button.waitFor({ state: 'visible', timeout: 30000 });
+    while (!await button.isEnabled())
+      await page.waitForTimeout(100);
     await button.press('Enter');
   };
   await press(region(/円環譚/), '次へ');
@@ -189,7 +199,6 @@ async function throttledRun(browser, url, run, rate) {
   const shown = await page.evaluate((from) => window.enkanFrames.shown.filter((t) => t > from),
                                     started);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  await page.close();
   const wall = shown.length ? (shown[shown.length - 1] - started) / 1000 : NaN;
   return { wall, frames: shown.length, perSecond: shown.length / wall };
 }
@@ -198,10 +207,15 @@ async function printThrottledRuns(browser, url) {
   console.log('1366 x 768, the processor slowed (CDP): wall time, frames shown a second');
   for (const run of throttledRuns) {
     const results = [];
-    for (const rate of throttleRates)
-      results.push([rate, await throttledRun(browser, url, run, rate)]);
-    console.log(`  ${run.title}: ` + results.map(([rate, r]) =>
-      `${rate}x ${r.wall.toFixed(2)} s, ${r.perSecond.toFixed(1)} frames/s`).join('; '));
+    for (const rate of throttleRates) {
+      try {
+        const r = await throttledRun(browser, url, run, rate);
+        results.push(`${rate}x ${r.wall.toFixed(2)} s, ${r.perSecond.toFixed(1)} frames/s`);
+      } catch (error) {
+        results.push(`${rate}x not measured (${error.message.split('\n')[0]})`);
+      }
+    }
+    console.log(`  ${run.title}: ${results.join('; ')}`);
   }
 }
 

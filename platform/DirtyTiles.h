@@ -26,7 +26,8 @@ public:
     }
     void mark(const QRect& rect);
     bool empty() const { return empty_; }
-    // The changed tiles, cut to the area, and nothing changed any more.
+    // The changed tiles, with those between changed tiles a few apart in a row, cut to the
+    // area, and nothing changed any more.
     QRegion take();
     // The same as rectangles of whole rows of tiles, in the order of a region's rectangles;
     // valid until the next call.
@@ -34,6 +35,8 @@ public:
 
 private:
     static constexpr int side = 8;
+    // Changed tiles of a row fewer than this many tiles apart are taken as one rectangle.
+    static constexpr int joinedGap = 8;
     QSize area_;
     int columns_ = 0;
     std::vector<std::uint8_t> tiles_; // bytes, not bits: marked for every changed pixel
