@@ -107,7 +107,6 @@ QRect alignedRect(const QRectF& r) {
             static_cast<int>(whole_pixels::ceil(r.bottom())) - top};
 }
 
-
 // Copies what of a character's picture, its top-left at `at`, lies in `area` onto pixels.
 void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
                QPoint at, const QRect& area) {
