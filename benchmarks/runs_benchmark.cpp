@@ -4,7 +4,13 @@
 // Both run on the same platform in this one invocation, one after the other; the ratio is
 // printed. Not a test: ctest does not run it.
 //
-//   enkan_runs_benchmark [--plain PROGRAM] [RUN ...]
+//   enkan_runs_benchmark [--scale FACTOR] [--plain PROGRAM] [RUN ...]
+//
+// FACTOR is the program's own --scale (a number from 1 to 4, or auto); without it the factor
+// is the one the program picks for the display, as a pupil's program does. The plain program
+// runs at the same factor with the same Qt environment. On X11 the X server's processor time
+// during each run is printed beside the process's: what the server spends putting the
+// frames on the screen is part of a run's cost.
 //
 // RUN is polygon (Auto to 1000), montecarlo (10000 points), montecarlo100 (the default 100
 // points), needle (20000 needles), series (Gregory–Leibniz, 10000 terms), stop (Stop pressed
@@ -17,14 +23,16 @@
 // polygon, which shows each step for a display frame, PEER_PACE=1 asks it to show each of its steps
 // for a frame too. Run it under a real X server:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
-//       build-bench/benchmarks/enkan_runs_benchmark --plain PATH/TO/PLAIN-PROGRAM
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
+//       build-bench/benchmarks/enkan_runs_benchmark --scale 1.75 --plain PATH/TO/PLAIN-PROGRAM
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
 #include "platform/QtServices.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DisplayScale.h"
 #include "platform/desktop/WindowSystem.h"
 
 #include <QApplication>
@@ -37,13 +45,18 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +89,63 @@ struct ProcessorTime {
         return {user - o.user, system - o.system};
     }
 };
+
+// The X server's process, found as the peer of a connection to the display's socket (0 when
+// there is none to be found: another window system, or a server over the network).
+pid_t xServerProcess() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(':');
+    if (colon < 0 || (colon > 0 && display.left(colon) != "unix"))
+        return 0;
+    const QByteArray number = display.mid(colon + 1).split('.').front();
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    // The file first, then the same name in the abstract namespace.
+    for (const bool abstract : {false, true}) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return 0;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0;
+        std::memcpy(
+            address.sun_path + offset, path.constData(),
+            std::min(sizeof address.sun_path - 1 - offset, static_cast<std::size_t>(path.size())));
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+        ucred peer{};
+        socklen_t peerLength = sizeof peer;
+        const bool found =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+            getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerLength) == 0;
+        close(fd);
+        if (found)
+            return peer.pid;
+    }
+    return 0;
+}
+
+// The processor time (user + system) a process has used, in seconds; 0 when it cannot be read.
+double processSeconds(pid_t process) {
+    if (process <= 0)
+        return 0;
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return 0;
+    // The name in brackets may hold spaces; the fields are counted after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n == 14 || n == 15)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t& xServer() {
+    static pid_t process = 0;
+    return process;
+}
 
 long statusKilobytes(const char* key) {
     std::ifstream status("/proc/self/status");
@@ -202,6 +272,7 @@ double median(std::vector<double>::const_iterator from, std::vector<double>::con
 struct Measured {
     ProcessorTime time;
     double wall = 0;
+    double server = 0; // the X server's processor time meanwhile
 };
 
 // The plain program's run, or nothing when it could not be run.
@@ -215,23 +286,34 @@ std::optional<Measured> runPlain(const QString& program, const Run& run) {
     // The plain program knows each kind of run by its name without a count ("montecarlo").
     const QString mode =
         QString::fromLatin1(run.name).remove(QRegularExpression(QStringLiteral("\\d+$")));
+    const double serverBefore = processSeconds(xServer());
     plain.start(program, {mode, QString::number(run.count)});
     if (!plain.waitForFinished(300000) || plain.exitCode() != 0)
         return std::nullopt;
+    const double server = processSeconds(xServer()) - serverBefore;
     const QString output = QString::fromLocal8Bit(plain.readAllStandardOutput());
     const QRegularExpression result(
         QStringLiteral("RESULT .*user_s=([0-9.]+) sys_s=([0-9.]+) wall_s=([0-9.]+)"));
     const QRegularExpressionMatch m = result.match(output);
     if (!m.hasMatch())
         return std::nullopt;
-    return Measured{{m.captured(1).toDouble(), m.captured(2).toDouble()}, m.captured(3).toDouble()};
+    return Measured{
+        {m.captured(1).toDouble(), m.captured(2).toDouble()}, m.captured(3).toDouble(), server};
 }
 
-// One run's processor time, ours and the plain program's (0 when it was not run).
+// One run's processor time, ours and the plain program's (0 when it was not run), each with
+// the X server's during it.
 struct Compared {
     double ours = 0;
     double plain = 0;
+    double oursServer = 0;
+    double plainServer = 0;
 };
+
+void printServer(double seconds) {
+    if (xServer() > 0)
+        std::printf("  X server meanwhile: processor %.3f s\n", seconds);
+}
 
 Compared measure(ScreenRegistry& screens, BenchServices& services, const Run& run,
                  const QString& plainProgram) {
@@ -255,11 +337,13 @@ Compared measure(ScreenRegistry& screens, BenchServices& services, const Run& ru
     services.answer = QString::number(run.count);
     services.steps.clear();
     const ProcessorTime before = ProcessorTime::now();
+    const double serverBefore = processSeconds(xServer());
     QElapsedTimer wall;
     wall.start();
     click(screen, run.button);
     settle(50); // the last frame of the run reaches the screen
-    const Measured ours{ProcessorTime::now() - before, wall.elapsed() / 1000.0};
+    const Measured ours{ProcessorTime::now() - before, wall.elapsed() / 1000.0,
+                        processSeconds(xServer()) - serverBefore};
 
     const std::vector<double>& steps = services.steps;
     const auto n = static_cast<long>(steps.size());
@@ -271,15 +355,23 @@ Compared measure(ScreenRegistry& screens, BenchServices& services, const Run& ru
                 ours.time.total(), ours.time.user, ours.time.system, ours.wall, n);
     std::printf("           median step: first tenth %.1f us, last tenth %.1f us (x%.2f)\n", first,
                 last, first > 0 ? last / first : 0.0);
-    Compared compared{ours.time.total(), 0};
+    printServer(ours.server);
+    Compared compared{ours.time.total(), 0, ours.server, 0};
     if (!plainProgram.isEmpty()) {
         if (const std::optional<Measured> plain = runPlain(plainProgram, run)) {
             compared.plain = plain->time.total();
+            compared.plainServer = plain->server;
             std::printf("  plain:   processor %.3f s (user %.3f + system %.3f), wall %.2f s%s\n",
                         plain->time.total(), plain->time.user, plain->time.system, plain->wall,
                         run.paced ? ", one step a 60 Hz frame" : "");
-            std::printf("  ratio:   %.2f of the plain program's processor time\n",
+            printServer(plain->server);
+            std::printf("  ratio:   %.2f of the plain program's processor time",
                         ours.time.total() / plain->time.total());
+            if (xServer() > 0)
+                std::printf(", %.2f with the X server's",
+                            (ours.time.total() + ours.server) /
+                                (plain->time.total() + plain->server));
+            std::printf("\n");
         } else {
             std::printf("  plain:   could not be run\n");
         }
@@ -296,12 +388,13 @@ void summarize(const std::map<std::string, std::vector<Compared>>& measured) {
     for (const auto& [name, all] : measured) {
         if (all.size() < 2)
             continue;
-        std::vector<double> ours, plain, ratios;
+        std::vector<double> ours, plain, ratios, withServer;
         for (const Compared& c : all) {
             ours.push_back(c.ours);
             if (c.plain > 0) {
                 plain.push_back(c.plain);
                 ratios.push_back(c.ours / c.plain);
+                withServer.push_back((c.ours + c.oursServer) / (c.plain + c.plainServer));
             }
         }
         std::printf("%s, %zu runs: program median %.3f s", name.c_str(), all.size(),
@@ -311,6 +404,11 @@ void summarize(const std::map<std::string, std::vector<Compared>>& measured) {
                         median(plain.begin(), plain.end()), median(ratios.begin(), ratios.end()),
                         *std::min_element(ratios.begin(), ratios.end()),
                         *std::max_element(ratios.begin(), ratios.end()));
+        if (!withServer.empty() && xServer() > 0)
+            std::printf(", with the X server's %.2f (%.2f-%.2f)",
+                        median(withServer.begin(), withServer.end()),
+                        *std::min_element(withServer.begin(), withServer.end()),
+                        *std::max_element(withServer.begin(), withServer.end()));
         std::printf("\n");
     }
 }
@@ -388,11 +486,26 @@ void measureFrames(ScreenRegistry& screens, BenchServices& services) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
-    // The plain program runs with the environment as given; this one makes Qt's choices as the
-    // program does.
-    plainEnvironment() = QProcessEnvironment::systemEnvironment();
+    // The factor, as the program's --scale takes it; none, as large as the display allows.
+    std::optional<double> requested;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--scale") == 0) {
+            const CommandLine line =
+                parseCommandLine({QStringLiteral("enkan_runs_benchmark"), QStringLiteral("--scale"),
+                                  QString::fromLocal8Bit(argv[i + 1])});
+            if (line.request != CommandLine::Request::Start) {
+                std::fprintf(stderr, "%s\n", qPrintable(line.mistake));
+                return 2;
+            }
+            requested = line.scale;
+        }
+    // Qt's choices and the factor as the program makes them; the plain program gets the same.
     chooseQtForFrameByFrameRuns();
+    const double factor = display_scale::apply(requested, argc, argv);
+    plainEnvironment() = QProcessEnvironment::systemEnvironment();
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        xServer() = xServerProcess();
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::install();
     accessibility::install();
@@ -403,6 +516,8 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--plain") && i + 1 < arguments.size())
             plainProgram = arguments[++i];
+        else if (arguments[i] == QLatin1String("--scale") && i + 1 < arguments.size())
+            ++i;
         else
             wanted << arguments[i];
     }
@@ -414,11 +529,17 @@ int main(int argc, char** argv) {
 
     BenchServices services;
     std::map<std::string, std::vector<Compared>> measured;
-    ScreenRegistry screens(services);
+    // Where the program stands the screens: centred on the display.
+    ScreenRegistry screens(services, display_scale::desktopOrigin(factor));
     screens.startUp();
     settle(300);
-    std::printf("platform %s, screen scale %.2f\n", qPrintable(QGuiApplication::platformName()),
-                screens.current()->devicePixelRatioF());
+    std::printf("platform %s, factor %.2f, screen scale %.2f, QT_SCALE_FACTOR=%s\n",
+                qPrintable(QGuiApplication::platformName()), factor,
+                screens.current()->devicePixelRatioF(), qgetenv("QT_SCALE_FACTOR").constData());
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        std::printf("X server %s\n", xServer() > 0
+                                         ? qPrintable(QStringLiteral("process %1").arg(xServer()))
+                                         : "not found: its processor time is not shown");
     for (const QString& name : wanted) {
         if (name == QLatin1String("memory")) {
             measureMemory(screens);

@@ -1,12 +1,16 @@
 // The web version measured in headless Chromium: the site's size (raw, gzip, brotli), the time
 // from navigation to the title screen, and the wall time of the two long watched runs, Monte
 // Carlo with 10000 points and Auto to the 1000-gon, beside the desktop program's when its
-// runs benchmark is given; then first visits as a school's line carries them (10 Mbit/s and
-// 2.5 Mbit/s, 40 ms latency, emulated at the server for every request, the service worker's
-// too), served with brotli, with gzip and without compression: the bytes a first visit
-// transfers and the time to the title, median of three. Not a test.
+// runs benchmark is given; then the three experiments' long runs in a 1366 × 768 window at the
+// factor the page fits it with, the processor slowed 1×, 4× and 6× (as on low-end
+// Chromebooks), each with its wall time and the frames a second it showed; then first visits
+// as a school's line carries them (10 Mbit/s and 2.5 Mbit/s, 40 ms latency, emulated at the
+// server for every request, the service worker's too), served with brotli, with gzip and
+// without compression: the bytes a first visit transfers and the time to the title, median of
+// three. Not a test.
 //
 //   node benchmarks/web_benchmark.mjs [--desktop build-bench/benchmarks/enkan_runs_benchmark]
+//                                     [--throttled-only] [--rates 1,4,6]
 //
 // Needs the built site (scripts/web --build-only) and the browser tests' packages
 // (cd tests/web && npm ci). The desktop runs are run under xvfb-run.
@@ -20,6 +24,7 @@ import {
 } from '../tests/web/support.mjs';
 
 const desktopIndex = process.argv.indexOf('--desktop');
+const throttledOnly = process.argv.includes('--throttled-only');
 const desktopBenchmark = desktopIndex > 0 ? process.argv[desktopIndex + 1] : null;
 
 function siteSize() {
@@ -141,6 +146,131 @@ async function firstVisits(runs = 3) {
   }
 }
 
+// The throttled runs: each experiment's long run found by the roles and names screen readers
+// use (the page's places change with its factor), its count typed into the entry.
+const throttledRuns = [
+  { title: 'Monte Carlo, 10000 points', menu: /モンテカルロ法/, screen: 'モンテカルロ法',
+    start: '実験', dialog: '打つ点の個数の設定', count: 10000, ends: /10000/ },
+  { title: 'Buffon\'s needle, 20000 needles', menu: /ビュホンの針/, screen: 'ビュホンの針',
+    start: '実験', dialog: '落とす針の本数の設定', count: 20000, ends: /20000/ },
+  { title: 'Polygons, Auto to 1000', menu: /円に内接する/, screen: /円に内接する/, manual: 9,
+    start: '自動', dialog: '正何角形までの設定', count: 1000, ends: /1000角形/ },
+];
+const ratesIndex = process.argv.indexOf('--rates');
+const throttleRates = (ratesIndex > 0 ? process.argv[ratesIndex + 1] : '1,4,6').split(',').map(Number);
+
+// Counts the frames at which the page's canvas took new pixels from the program: a browser
+// frame with an upload of a picture to the canvas (WebGL or 2D).
+function countCanvasFrames() {
+  const frames = { uploads: 0, shown: [] };
+  window.enkanFrames = frames;
+  const count = (proto, names) => {
+    for (const name of names) {
+      const original = proto?.[name];
+      if (!original)
+        continue;
+      proto[name] = function counted(...args) {
+        ++frames.uploads;
+        return original.apply(this, args);
+      };
+    }
+  };
+  count(window.WebGLRenderingContext?.prototype, ['texImage2D', 'texSubImage2D']);
+  count(window.WebGL2RenderingContext?.prototype, ['texImage2D', 'texSubImage2D']);
+  count(window.CanvasRenderingContext2D?.prototype, ['putImageData', 'drawImage']);
+  let seen = 0;
+  const tick = (now) => {
+    if (frames.uploads !== seen) {
+      seen = frames.uploads;
+      frames.shown.push(now);
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
+async function throttledRun(browser, url, run, rate) {
+  const page = await openProgram(browser, url, {
+    query: '', context: { viewport: { width: 1366, height: 768 } },
+  });
+  try {
+    return await measureThrottled(page, run, rate);
+  } finally {
+    await page.close();
+  }
+}
+
+async function measureThrottled(page, run, rate) {
+  await page.addInitScript(countCanvasFrames);
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('screen').style.display === 'block');
+  const region = (name) => page.getByRole('region', { name });
+  const press = async (where, name) => {
+    const button = where.getByRole('button', { name });
+    await button.waitFor({ state: 'visible', timeout: 30000 });
+    while (!await button.isEnabled())
+      await page.waitForTimeout(100);
+    await button.press('Enter');
+  };
+  await press(region(/円環譚/), '次へ');
+  await press(region('円環譚 メニュー'), run.menu);
+  const screen = region(run.screen);
+  await press(screen, '解説');
+  for (let k = 0; k < (run.manual ?? 0); ++k) {
+    await press(screen, '手動');
+    await page.waitForTimeout(200);
+  }
+  await page.waitForTimeout(1000);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await press(screen, run.start);
+  const dialog = page.getByRole('dialog', { name: run.dialog });
+  const field = dialog.getByRole('textbox');
+  await field.waitFor({ state: 'visible', timeout: 30000 });
+  await field.fill(String(run.count));
+  const started = await page.evaluate(() => performance.now());
+  await dialog.getByRole('button', { name: 'OK' }).press('Enter');
+  // Its final values are announced once it has ended.
+  const status = page.getByRole('status');
+  const end = Date.now() + 120000;
+  while (!run.ends.test(await status.textContent()) && Date.now() < end)
+    await page.waitForTimeout(200);
+  const shown = await page.evaluate((from) => window.enkanFrames.shown.filter((t) => t > from),
+                                    started);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const wall = shown.length ? (shown[shown.length - 1] - started) / 1000 : NaN;
+  return { wall, frames: shown.length, perSecond: shown.length / wall };
+}
+
+async function printThrottledRuns(browser, url) {
+  console.log('1366 x 768, the processor slowed (CDP): wall time, frames shown a second');
+  for (const run of throttledRuns) {
+    const results = [];
+    for (const rate of throttleRates) {
+      try {
+        const r = await throttledRun(browser, url, run, rate);
+        results.push(`${rate}x ${r.wall.toFixed(2)} s, ${r.perSecond.toFixed(1)} frames/s`);
+      } catch (error) {
+        results.push(`${rate}x not measured (${error.message.split('\n')[0]})`);
+      }
+    }
+    console.log(`  ${run.title}: ${results.join('; ')}`);
+  }
+}
+
+// With --throttled-only, only the throttled runs.
+if (throttledOnly) {
+  const site = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    await printThrottledRuns(browser, site.url);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+  process.exit(0);
+}
+
 const size = siteSize();
 console.log(`site: ${(size.raw / 1e6).toFixed(2)} MB, ${(size.gzipped / 1e6).toFixed(2)} MB gzip, ` +
             `${(size.brotli / 1e6).toFixed(2)} MB brotli`);
@@ -167,6 +297,7 @@ try {
     console.log(`${name === 'montecarlo' ? 'Monte Carlo, 10000 points' : 'Polygons, Auto to 1000'}: ` +
                 `page ${seconds.toFixed(2)} s${beside}`);
   }
+  await printThrottledRuns(browser, site.url);
   await firstVisits();
 } finally {
   await browser.close();

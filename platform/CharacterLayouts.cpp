@@ -107,18 +107,6 @@ QRect alignedRect(const QRectF& r) {
             static_cast<int>(whole_pixels::ceil(r.bottom())) - top};
 }
 
-// The area a line's characters are copied over is one rectangle (a label's change put into
-// its window) or a region (a paint event's); a rectangle is dealt with here, without a
-// region's calls into Qt at every character.
-bool meets(const QRect& area, const QRect& r) {
-    return !area.isEmpty() && !r.isEmpty() && r.left() <= area.right() &&
-           area.left() <= r.right() && r.top() <= area.bottom() && area.top() <= r.bottom();
-}
-
-bool meets(const QRegion& area, const QRect& r) {
-    return area.intersects(r);
-}
-
 // Copies what of a character's picture, its top-left at `at`, lies in `area` onto pixels.
 void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
                QPoint at, const QRect& area) {
@@ -139,9 +127,8 @@ void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCe
 }
 
 // Whether a character's ink may reach into `area` when it is placed at `at`.
-template <typename Area>
-bool reaches(const CharacterLayouts::Character& character, QPointF at, const Area& area) {
-    return meets(area, alignedRect(character.reach.translated(at)));
+bool reaches(const CharacterLayouts::Character& character, QPointF at, const QRegion& area) {
+    return area.intersects(alignedRect(character.reach.translated(at)));
 }
 
 } // namespace
@@ -158,14 +145,8 @@ bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& 
                          pen.color().rgb(), background.rgb());
 }
 
-bool CharacterLayouts::copyCells(QImage& target, QPointF origin, const Line& line,
-                                 const QRect& area, QRgb pen, QRgb background) const {
-    return copyCellsOver(target, origin, line, area, pen, background);
-}
-
-template <typename Area>
 bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line& line,
-                                     const Area& area, QRgb pen, QRgb background) const {
+                                     const QRegion& area, QRgb pen, QRgb background) const {
     // Each character whose ink may reach into the area, as Qt would draw them; the pictures
     // may stand side by side only where no two characters' ink meets.
     copies_.clear();

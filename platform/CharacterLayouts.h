@@ -50,12 +50,6 @@ public:
     // from pictures of each on it (see GlyphCells) where that sets the pixels Qt would.
     void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
               const QColor& background = {}) const;
-    // The characters of the line that reach into `area` copied onto `target` (opaque 32-bit
-    // pixels, one a pixel of `origin` and `area`) as pictures of each in `pen` on
-    // `background`, over `area` filled with `background` beforehand; false where that would
-    // not set the pixels Qt sets, with nothing copied.
-    bool copyCells(QImage& target, QPointF origin, const Line& line, const QRect& area, QRgb pen,
-                   QRgb background) const;
     // The height of a line, and the same in whole pixels as QFontMetrics gives it.
     double height() const { return height_; }
     int wholeHeight() const { return wholeHeight_; }
@@ -81,10 +75,12 @@ private:
     // would not set the same pixels as Qt.
     bool copyCells(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
                    const QColor& background) const;
-    // copyCells onto an image, for an area of one rectangle or a region.
-    template <typename Area>
-    bool copyCellsOver(QImage& target, QPointF origin, const Line& line, const Area& area, QRgb pen,
-                       QRgb background) const;
+    // The characters of the line that reach into `area` copied onto `target` (opaque 32-bit
+    // pixels, one a pixel of `origin` and `area`) as pictures of each in `pen` on
+    // `background`, over `area` filled with `background` beforehand; false where that would
+    // not set the pixels Qt sets, with nothing copied.
+    bool copyCellsOver(QImage& target, QPointF origin, const Line& line, const QRegion& area,
+                       QRgb pen, QRgb background) const;
 
     QFont font_;
     double ascent_;

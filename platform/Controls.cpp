@@ -2,7 +2,6 @@
 
 #include "platform/FixedPicture.h"
 #include "platform/PictureSurface.h"
-#include "platform/Screen.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 
@@ -91,10 +90,6 @@ void Label::setCaption(const QString& caption) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
     if (!changed_) {
         changed_ = true;
-        auto* screen = qobject_cast<Screen*>(window());
-        directAsked_ = screen && screen->askDirectFrame(*this, *this);
-        if (directAsked_)
-            return;
         // Asks for the next frame with a pixel that is repainted then anyway: where the new
         // text first differs from the painted one. A pixel elsewhere would be painted and
         // sent to the display as a piece of its own at every frame.
@@ -107,44 +102,9 @@ void Label::setCaption(const QString& caption) {
 }
 
 bool Label::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window() && changed_ && !directAsked_)
+    if (event->type() == QEvent::UpdateRequest && watched == window() && changed_)
         repaintChanges();
     return QLabel::eventFilter(watched, event);
-}
-
-bool Label::presentChanges(WindowPixels* pixels) {
-    directAsked_ = false;
-    if (!changed_)
-        return false;
-    const std::optional<QPointF> origin =
-        pixels && standsUncovered(*this) ? lineOrigin() : std::nullopt;
-    const QPalette& colours = palette();
-    const QBrush& pen = colours.brush(foregroundRole());
-    const QBrush& fill = colours.brush(backgroundRole());
-    if (!origin || !autoFillBackground() || pen.style() != Qt::SolidPattern ||
-        fill.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
-        fill.color().alpha() != 255) {
-        repaintChanges();
-        return true;
-    }
-    const QRect part = takeChangedArea();
-    if (part.isEmpty())
-        return false;
-    // The background Qt fills a label with, and the characters over it.
-    if (directPixels_.size() != size())
-        directPixels_ = QImage(size(), QImage::Format_RGB32);
-    const QRgb background = fill.color().rgb();
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(directPixels_.scanLine(y));
-        std::fill(row + part.left(), row + part.right() + 1, background);
-    }
-    if (!characters_->copyCells(directPixels_, *origin, line_, part, pen.color().rgb(),
-                                background)) {
-        update(part);
-        return true;
-    }
-    pixels->put(directPixels_, part, mapTo(window(), part.topLeft()));
-    return false;
 }
 
 void Label::repaintChanges() {

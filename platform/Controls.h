@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/CharacterLayouts.h"
-#include "platform/WindowPixels.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +36,7 @@ protected:
 // paint where the rest of the text stays in place. It draws its text from layouts made once
 // per character, pixel for pixel as QLabel would draw it, and leaves the texts and settings
 // that need Qt's layout of the whole text to QLabel.
-class Label : public QLabel, public DirectlyPainted {
+class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect);
@@ -53,10 +52,6 @@ public:
     bool drawnByCharacter() { return lineOrigin().has_value(); }
     // How many characters it has drawn as copies of pictures of them (see CharacterLayouts).
     std::size_t charactersCopied() { return characters().charactersCopied(); }
-
-    // Where its characters are drawn from their pictures on a plain background, the changed
-    // ones are put into the window as Qt would paint them.
-    bool presentChanges(WindowPixels* pixels) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,10 +81,8 @@ private:
     bool styleDrawsPlainText();
 
     bool border_ = false;
-    QString painted_;          // the text as last painted
-    bool changed_ = false;     // the text changed since then
-    bool directAsked_ = false; // the change waits for the window's frame, not for Qt
-    QImage directPixels_;      // the label's pixels as put into the window
+    QString painted_;      // the text as last painted
+    bool changed_ = false; // the text changed since then
     std::optional<CharacterLayouts> characters_;
     QFont charactersFrom_; // the label's font the layouts were made for
     int charactersDpi_ = 0;

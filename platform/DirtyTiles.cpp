@@ -69,9 +69,16 @@ const std::vector<QRect>& DirtyTiles::takeRects() {
                 column = nextMarked(&*first, column, columns_);
                 continue;
             }
+            // Changed tiles a few apart go as one rectangle: each rectangle costs the window
+            // system more than the few pixels between two (in a page, a copy of its own).
             int end = column;
-            while (end < columns_ && first[end] != 0)
-                first[end++] = 0;
+            for (int next = column; next < columns_ && next < end + joinedGap;) {
+                if (first[next] != 0) {
+                    first[next] = 0;
+                    end = next + 1;
+                }
+                ++next;
+            }
             const int left = column * side;
             rects_.emplace_back(left, top, std::min(end * side, area_.width()) - left, height);
             column = end;
@@ -85,11 +92,4 @@ void NetChanges::reset(std::size_t pixels) {
     pixels_ = pixels;
     touched_ = {};
     before_ = {};
-}
-
-void NetChanges::settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles) {
-    settle(bits, [&](std::size_t at, QRgb) {
-        const auto offset = static_cast<std::ptrdiff_t>(at);
-        tiles.mark(static_cast<int>(offset % stride), static_cast<int>(offset / stride));
-    });
 }

@@ -26,7 +26,8 @@ public:
     }
     void mark(const QRect& rect);
     bool empty() const { return empty_; }
-    // The changed tiles, cut to the area, and nothing changed any more.
+    // The changed tiles, with those between changed tiles a few apart in a row, cut to the
+    // area, and nothing changed any more.
     QRegion take();
     // The same as rectangles of whole rows of tiles, in the order of a region's rectangles;
     // valid until the next call.
@@ -34,6 +35,8 @@ public:
 
 private:
     static constexpr int side = 8;
+    // Changed tiles of a row fewer than this many tiles apart are taken as one rectangle.
+    static constexpr int joinedGap = 8;
     QSize area_;
     int columns_ = 0;
     std::vector<std::uint8_t> tiles_; // bytes, not bits: marked for every changed pixel
@@ -42,7 +45,7 @@ private:
     bool empty_ = true;
 };
 
-// The pixels of an image (one device pixel a logical pixel, numbered by their offset) changed
+// The pixels of an image (its device pixels, numbered by their offset) changed
 // since it was last painted, each with its colour from before its first change. Drawn over
 // again and again between two frames, a pixel may change and change back; only the pixels
 // that differ in the end are to be painted again.
@@ -52,9 +55,8 @@ public:
     void reset(std::size_t pixels);
     // Notes the pixels about to change, with their colours before.
     class Recorder;
-    // Marks the pixels whose colour in `bits` differs from before, and forgets the changes.
-    void settle(const QRgb* bits, std::ptrdiff_t stride, DirtyTiles& tiles);
-    // The same, each pixel that differs handed to `changed` (its offset and colour now).
+    // Hands each pixel whose colour in `bits` differs from before to `changed` (its offset and
+    // colour now), and forgets the changes.
     template <typename Changed> void settle(const QRgb* bits, Changed&& changed) {
         for (const auto& [at, old] : before_) {
             touched_[at] = Touched::no;

@@ -1,6 +1,5 @@
 #include "platform/FramePacer.h"
 
-#include <QAbstractEventDispatcher>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,17 +11,10 @@ FramePacer::FramePacer(QWidget& window, std::function<void()> present)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FramePacer::present);
-    // A frame left to the pump when the pump stopped (the run ended) is the timer's.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (requested_)
-                holdFor(timeToFrame());
-        });
 }
 
 void FramePacer::present() {
     timer_.stop();
-    requested_ = false;
     sinceLastFrame_.start();
     presenting_ = true;
     present_();
@@ -37,7 +29,6 @@ std::chrono::microseconds FramePacer::timeToFrame() const {
 }
 
 void FramePacer::presentHeld() {
-    sincePump_.start();
     if (holding())
         present();
 }
@@ -59,16 +50,6 @@ bool FramePacer::admit() {
     }
     holdFor(wait);
     return false;
-}
-
-void FramePacer::request() {
-    requested_ = true;
-    if (!pumping())
-        holdFor(timeToFrame());
-}
-
-bool FramePacer::pumping() const {
-    return sincePump_.isValid() && sincePump_.elapsed() <= 2 * frameMilliseconds();
 }
 
 void FramePacer::holdFor(std::chrono::microseconds wait) {

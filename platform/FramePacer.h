@@ -18,24 +18,19 @@ class QWidget;
 class FramePacer : public QObject {
     Q_OBJECT
 public:
-    // `present` paints one frame: a held repaint request, or requested changes.
+    // `present` paints one frame: a held repaint request.
     FramePacer(QWidget& window, std::function<void()> present);
 
     // Asked when the window receives a repaint request: true to let it through now, false
     // when it is held for the next frame.
     bool admit();
-    // A frame is wanted for changes that are not Qt's to paint: `present` runs when it is due,
-    // never from inside this call. While a run's pump comes at every frame, the pump presents
-    // it (presentHeld), with no timer at each frame; otherwise a timer does, at the latest once
-    // the event loop waits.
-    void request();
     // Whether a repaint waits for its frame, and how long until the next frame may be
     // painted (to the microsecond: the timer's milliseconds would leave a caller waiting for
     // the last part of a millisecond in a busy loop).
-    bool holding() const { return requested_ || timer_.isActive(); }
+    bool holding() const { return timer_.isActive(); }
     std::chrono::microseconds timeToFrame() const;
-    // Runs the held or requested frame now, as the timer would; for a run's pump, which slept
-    // until the frame.
+    // Runs the held frame now, as the timer would; for a run's pump, which slept until the
+    // frame.
     void presentHeld();
     // One display frame, in milliseconds, from the refresh rate of the window's screen.
     int frameMilliseconds() const;
@@ -43,14 +38,10 @@ public:
 private:
     void present();
     void holdFor(std::chrono::microseconds wait);
-    // Whether a run's pump came within the last frames, and so will come again.
-    bool pumping() const;
 
     QWidget& window_;
     std::function<void()> present_;
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
-    QElapsedTimer sincePump_;
     bool presenting_ = false;
-    bool requested_ = false;
 };

@@ -33,26 +33,57 @@ QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
     return QPointF(offset) == shift ? target : nullptr;
 }
 
+namespace {
+
+// The image a painter paints on, as a raster image of 32-bit opaque pixels, painted plainly at
+// full opacity with no clip but the system's.
+QImage* plainRasterTarget(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* target = static_cast<QImage*>(device);
+    if (!isOpaque32(target->format()) || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.hasClipping())
+        return nullptr;
+    return target;
+}
+
+} // namespace
+
 bool copyOpaqueImageParts(QPainter& painter, QPoint at, const QImage& image,
                           const QRegion& region) {
-    if (!isOpaque32(image.format()) || image.devicePixelRatio() != 1.0)
+    if (!isOpaque32(image.format()))
         return false;
-    QPoint offset;
-    QImage* target = oneToOneTarget(painter, offset);
+    QImage* target = plainRasterTarget(painter);
     if (!target)
         return false;
-
-    const QRect source(at, image.size());
-    const QRect bounds = target->rect();
+    const QTransform& transform = painter.deviceTransform();
+    const double ratio = image.devicePixelRatio();
+    if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
+        !qFuzzyCompare(transform.m22(), ratio))
+        return false;
+    // Where Qt's drawImage puts the image's top-left pixel: its place rounded to the nearest
+    // device pixel.
+    const QPointF place = transform.map(QPointF(at));
+    const QPoint origin(qRound(place.x()), qRound(place.y()));
+    const QRect source(origin, image.size());
+    const QRect bounds = target->rect() & source;
+    // The device pixels Qt paints: the system's clip, or for none, those of `region`.
+    QRegion parts = painter.paintEngine()->systemClip();
+    if (parts.isEmpty())
+        for (const QRect& part : region)
+            parts += transform.mapRect(QRectF(part)).toAlignedRect();
     uchar* targetBits = target->bits();
     const qsizetype targetStride = target->bytesPerLine();
     const qsizetype sourceStride = image.bytesPerLine();
-    for (const QRect& part : region) {
-        const QRect inImage = part & source;
-        const QRect inTarget = inImage.translated(offset) & bounds;
+    for (const QRect& part : parts) {
+        const QRect inTarget = part & bounds;
         if (inTarget.isEmpty())
             continue;
-        const QPoint from = inTarget.topLeft() - offset - at;
+        const QPoint from = inTarget.topLeft() - origin;
         const auto rowBytes = static_cast<std::size_t>(inTarget.width()) * 4;
         for (int row = 0; row < inTarget.height(); ++row)
             std::memcpy(targetBits + (inTarget.top() + row) * targetStride + inTarget.left() * 4,

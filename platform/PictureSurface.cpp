@@ -4,9 +4,9 @@
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
 #include "platform/QBColor.h"
-#include "platform/Screen.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
+#include "platform/WideLine.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -50,7 +50,7 @@ private:
 
 } // namespace
 
-// Writes pixels of an image of one device pixel a logical pixel straight into its memory.
+// Writes pixels of the image (device pixels) straight into its memory.
 // A pixel that already has the colour is left alone and does not count as changed: a figure
 // drawn again over itself changes nothing. Every pixel set is noted among the inked pixels,
 // and every one changed among the changes to be painted.
@@ -168,9 +168,17 @@ QSize PictureSurface::innerSize() const {
     return size() - QSize(2 * borderWidth_, 2 * borderWidth_);
 }
 
+double PictureSurface::screenRatio() {
+    if (!ratioKnown_) {
+        ratio_ = devicePixelRatioF();
+        ratioKnown_ = true;
+    }
+    return ratio_;
+}
+
 void PictureSurface::ensureImageRatio() {
     restoreKept();
-    const double ratio = devicePixelRatioF();
+    const double ratio = screenRatio();
     const QSize logical = innerSize().expandedTo(QSize(1, 1));
     // Whole device pixels, rounded up: at a fractional ratio the inner area ends inside a
     // device pixel, and the image must cover it (the border is painted over the excess).
@@ -198,10 +206,7 @@ void PictureSurface::makeImage(double ratio, const QSize& device) {
     image_.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
-    if (ratio == 1.0)
-        ink_.blank(DirectPixels::pixelCount(image_));
-    else
-        ink_.release(); // drawn by Qt only
+    ink_.blank(DirectPixels::pixelCount(image_));
     unpainted_.resize(innerSize());
     netChanges_.reset(DirectPixels::pixelCount(image_));
     // Lines and outlines as wide as a dot.
@@ -304,8 +309,7 @@ void PictureSurface::wipe() {
     drawn_ = QRect();
     // Blank again: the ink from now on is known pixel by pixel where Qt leaves the pixels
     // to the surface.
-    if (image_.devicePixelRatio() == 1.0)
-        ink_.blank(DirectPixels::pixelCount(image_));
+    ink_.blank(DirectPixels::pixelCount(image_));
 }
 
 void PictureSurface::finishClear() const {
@@ -332,6 +336,17 @@ QRectF PictureSurface::dotAt(QPointF pixels) const {
             side};
 }
 
+QRect PictureSurface::logicalPixels(const QRect& device) const {
+    const double ratio = image_.devicePixelRatio();
+    if (ratio == 1.0)
+        return device;
+    const auto left = static_cast<int>(std::floor(device.left() / ratio));
+    const auto top = static_cast<int>(std::floor(device.top() / ratio));
+    const auto right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
+    const auto bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void PictureSurface::changed(const QRectF& area) {
     const QRect pixels = area.toAlignedRect().intersected(QRect(QPoint(0, 0), innerSize()));
     if (pixels.isEmpty())
@@ -343,85 +358,66 @@ void PictureSurface::changed(const QRectF& area) {
         return;
     }
     unpainted_.mark(pixels);
-    askForFrame(pixels);
+    askForFrame();
 }
 
 void PictureSurface::drawnByPixel(const QRect& pixels) {
     if (pixels.isEmpty())
         return;
-    drawn_ |= pixels.intersected(QRect(QPoint(0, 0), innerSize()));
+    drawn_ |= logicalPixels(pixels).intersected(QRect(QPoint(0, 0), innerSize()));
     if (!isVisible()) {
         releaseWhenHidden();
         return;
     }
-    askForFrame(pixels);
+    askForFrame();
 }
 
-void PictureSurface::askForFrame(const QRect& pixels) {
-    // The first change after a paint asks for the next one; the rest join it when the window
-    // is about to paint.
+void PictureSurface::askForFrame() {
+    // The first change after a paint asks for the window's next frame, at which everything
+    // changed meanwhile is handed to Qt (see eventFilter) where it differs from what was
+    // painted; no part of the drawing is marked for it.
     if (updateAsked_)
         return;
     updateAsked_ = true;
-    auto* screen = qobject_cast<Screen*>(window());
-    directAsked_ = screen && screen->askDirectFrame(*this, *this);
-    if (!directAsked_)
-        update(pixels.translated(innerOrigin()));
-}
-
-bool PictureSurface::presentChanges(WindowPixels* pixels) {
-    directAsked_ = false;
-    if (!pixels || image_.isNull() || image_.devicePixelRatio() != 1.0 ||
-        !shapes_.lines().empty() || !shapes_.rects().empty() || !standsUncovered(*this)) {
-        flushChanges();
-        return true;
-    }
-    finishClear();
-    updateAsked_ = false;
-    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
-    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
-    // Pixels drawn one by one (a figure drawn again, a few of its pixels moved) go as points
-    // of their colours; a great many go with what Qt drew, as the tiles around them.
-    constexpr std::size_t mostPoints = 16384;
-    for (auto& [colour, points] : changedByColour_)
-        points.clear();
-    if (netChanges_.changing() <= mostPoints) {
-        netChanges_.settle(bits, [&](std::size_t at, QRgb colour) {
-            auto same = std::find_if(changedByColour_.begin(), changedByColour_.end(),
-                                     [colour](const auto& c) { return c.first == colour; });
-            if (same == changedByColour_.end())
-                same = changedByColour_.insert(changedByColour_.end(), {colour, {}});
-            const auto offset = static_cast<std::ptrdiff_t>(at);
-            same->second.emplace_back(static_cast<int>(offset % stride),
-                                      static_cast<int>(offset / stride));
-        });
-    } else {
-        netChanges_.settle(bits, stride, unpainted_);
-    }
-    const QPoint origin = mapTo(window(), innerOrigin());
-    for (const QRect& part : unpainted_.takeRects())
-        pixels->put(image_, part, origin + part.topLeft());
-    for (const auto& [colour, points] : changedByColour_)
-        if (!points.empty())
-            pixels->set(colour, points, origin);
-    return false;
+    if (window() != this)
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    else
+        update(innerOrigin().x(), innerOrigin().y(), 1, 1);
 }
 
 void PictureSurface::flushChanges() {
     finishClear();
-    if (!image_.isNull())
-        netChanges_.settle(reinterpret_cast<const QRgb*>(image_.constBits()),
-                           image_.bytesPerLine() / 4, unpainted_);
-    const QRegion region = unpainted_.take();
-    if (!region.isEmpty())
-        update(region.translated(innerOrigin()));
     updateAsked_ = false;
+    if (image_.isNull())
+        return;
+    // The logical pixels around each device pixel that changed, which Qt repaints with it.
+    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
+    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
+    netChanges_.settle(bits, [&](std::size_t at, QRgb) {
+        const auto offset = static_cast<std::ptrdiff_t>(at);
+        unpainted_.mark(logicalPixels(
+            QRect(static_cast<int>(offset % stride), static_cast<int>(offset / stride), 1, 1)));
+    });
+    const QRegion region = unpainted_.take();
+    if (region.isEmpty())
+        return;
+    update(region.translated(innerOrigin()));
 }
 
 bool PictureSurface::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && watched == window() && !directAsked_)
+    if (event->type() == QEvent::UpdateRequest && watched == window()) {
+        ratioKnown_ = false; // looked up again once a frame
         flushChanges();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool PictureSurface::event(QEvent* event) {
+    // On another screen, or shown again, the ratio may be another.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        ratioKnown_ = false;
+    return QWidget::event(event);
 }
 
 void PictureSurface::cls() {
@@ -430,7 +426,7 @@ void PictureSurface::cls() {
         // The clear waits for what is drawn next; the frame finishes it at the latest.
         drawn_ = QRect();
         if (isVisible())
-            askForFrame(QRect(0, 0, 1, 1));
+            askForFrame();
         else
             releaseWhenHidden();
     } else {
@@ -495,12 +491,17 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     if (points.empty())
         return;
     const QRgb rgb = qbColor(colourNumber).rgb();
-    std::optional<DirectPixels> direct = directPixels();
+    // Lines as wide as a dot are set pixel by pixel as Qt would draw them; Qt draws those
+    // that reach out of the image.
+    DirectPixels direct = *directPixels();
     std::vector<QLineF> forQt; // lines Qt draws itself
     PixelBounds changedPixels;
-    if (direct) {
-        QPointF from = snapped(toPixels(position_));
-        bool fromInReach = direct->withinReach(from);
+    const double ratio = image_.devicePixelRatio();
+    if (dotSide() == 1) {
+        // One device pixel wide, through the dots' corners (Qt draws such a thin line on the
+        // pixels below and right of its points).
+        QPointF from = devicePixelOf(position_);
+        bool fromInReach = direct.withinReach(from);
         // Whole pixels, exact, where within reach.
         const auto whole = [](QPointF pixel) {
             return QPoint(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
@@ -512,38 +513,40 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
         // same, each set once.
         bool fromSet = false;
         for (const QPointF& point : points) {
-            const QPointF to = snapped(toPixels(point));
+            const QPointF to = devicePixelOf(point);
             if (fromSet && to.x() == from.x() && to.y() == from.y())
                 continue;
-            const bool toInReach = direct->withinReach(to);
+            const bool toInReach = direct.withinReach(to);
             const QPoint toPixel = toInReach ? whole(to) : QPoint();
             if (fromInReach && toInReach) {
-                direct->thinLine(fromPixel, toPixel, rgb, fromSet);
+                direct.thinLine(fromPixel, toPixel, rgb, fromSet);
                 fromSet = true;
             } else {
-                forQt.emplace_back(from, to);
+                forQt.emplace_back(from / ratio, to / ratio);
                 fromSet = false;
             }
             from = to;
             fromInReach = toInReach;
             fromPixel = toPixel;
         }
-        drawnByPixel(direct->changed.rect());
     } else {
-        // As wide as a dot, from the first dot to the last: a line one device pixel wide
-        // through the dots' corners (Qt draws such a thin line on the pixels below and right
-        // of its points), a wider one through their middles.
-        const auto end = [this](QPointF user) {
-            const QRectF dot = dotAt(toPixels(user));
-            return dotSide() == 1 ? dot.topLeft() : dot.center();
+        // Wider, through the dots' middles, as a pen as wide as a dot draws it.
+        const double penWidth = dotSide() / ratio;
+        const QRect clip = image_.rect();
+        const auto end = [this](QPointF user) { return dotAt(toPixels(user)).center(); };
+        const auto setRow = [&](int y, int left, int right) {
+            for (int x = left; x <= right; ++x)
+                direct.set(x, y, rgb);
         };
         QPointF from = end(position_);
         for (const QPointF& point : points) {
             const QPointF to = end(point);
-            forQt.emplace_back(from, to);
+            if (!wideline::forEachSpanOf(from, to, penWidth, ratio, clip, setRow))
+                forQt.emplace_back(from, to);
             from = to;
         }
     }
+    drawnByPixel(direct.changed.rect());
     if (!forQt.empty()) {
         painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
         for (const QLineF& line : forQt)
@@ -554,32 +557,30 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
     changed(changedPixels.rect());
 }
 
-template <typename PixelOf, typename DotOf>
-void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, DotOf dotOf, int colourNumber) {
-    const QColor colour = qbColor(colourNumber);
-    if (std::optional<DirectPixels> direct = directPixels()) {
-        const QRgb rgb = colour.rgb();
+template <typename PixelOf>
+void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, int colourNumber) {
+    DirectPixels direct = *directPixels();
+    const QRgb rgb = qbColor(colourNumber).rgb();
+    const int side = dotSide();
+    if (side == 1) {
         for (std::size_t k = 0; k < count; ++k) {
             const QPoint at = pixelOf(k);
-            direct->set(at.x(), at.y(), rgb);
+            direct.set(at.x(), at.y(), rgb);
         }
-        drawnByPixel(direct->changed.rect());
-        return;
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            const QPoint at = pixelOf(k);
+            for (int y = at.y(); y < at.y() + side; ++y)
+                for (int x = at.x(); x < at.x() + side; ++x)
+                    direct.set(x, y, rgb);
+        }
     }
-    QPainter& p = painter();
-    PixelBounds changedPixels;
-    for (std::size_t k = 0; k < count; ++k) {
-        const QRectF dot = dotOf(k);
-        p.fillRect(dot, colour);
-        changedPixels.add(dot.toAlignedRect());
-    }
-    changed(changedPixels.rect());
+    drawnByPixel(direct.changed.rect());
 }
 
 void PictureSurface::pset(QPointF point, int colourNumber) {
     setDots(
-        1, [&](std::size_t) { return pixelOf(point); },
-        [&](std::size_t) { return dotAt(toPixels(point)); }, colourNumber);
+        1, [&](std::size_t) { return devicePixelOf(point).toPoint(); }, colourNumber);
     position_ = point;
 }
 
@@ -591,27 +592,19 @@ void PictureSurface::psetAll(const PlacedPoints& placed, int colourNumber) {
     const double ratio = image_.devicePixelRatio();
     if (placed.unitX_ != unitX_ || placed.unitY_ != unitY_ || placed.ratio_ != ratio) {
         placed.pixels_.clear();
-        placed.dots_.clear();
-        for (const QPointF& point : points) {
-            if (ratio == 1.0)
-                placed.pixels_.push_back(pixelOf(point));
-            else
-                placed.dots_.push_back(dotAt(toPixels(point)));
-        }
+        for (const QPointF& point : points)
+            placed.pixels_.push_back(devicePixelOf(point).toPoint());
         placed.unitX_ = unitX_;
         placed.unitY_ = unitY_;
         placed.ratio_ = ratio;
     }
     setDots(
-        points.size(), [&](std::size_t k) { return placed.pixels_[k]; },
-        [&](std::size_t k) { return placed.dots_[k]; }, colourNumber);
+        points.size(), [&](std::size_t k) { return placed.pixels_[k]; }, colourNumber);
     position_ = points.back();
 }
 
 std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
     ensureImageRatio();
-    if (image_.devicePixelRatio() != 1.0)
-        return std::nullopt;
     // Another copy of the image (one handed out by image()) would make the painter's memory
     // a stale copy once this one is written to.
     if (!image_.isDetached())
@@ -653,28 +646,16 @@ QColor PictureSurface::pixelAt(QPointF point) const {
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
+    ratioKnown_ = false;
     ensureImageRatio();
     finishClear();
     endPainting();
     QPainter p(this);
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
-    // never the border unless the border itself is to be painted.
-    const QRegion& region = event->region();
-    const bool parts = image_.devicePixelRatio() == 1.0 && region.rectCount() > 1;
-    if (parts && copyOpaqueImageParts(p, innerOrigin(), image_, region)) {
-        // Changes here and there, each part copied by itself.
-    } else if (parts) {
-        // Through a clip of many parts, Qt would blend the image line by line, part by part,
-        // on several threads: each part drawn by itself.
-        const QRect inner(innerOrigin(), image_.size());
-        for (const QRect& part : region) {
-            const QRect piece = part & inner;
-            if (!piece.isEmpty())
-                p.drawImage(piece.topLeft(), image_, piece.translated(-innerOrigin()));
-        }
-    } else {
+    // never the border unless the border itself is to be painted. The image's device pixels
+    // are copied one to one, at every scale.
+    if (!copyOpaqueImageParts(p, innerOrigin(), image_, event->region()))
         p.drawImage(innerOrigin(), image_);
-    }
     shapes_.paint(p, innerOrigin());
     const QRect inner(innerOrigin(), innerSize());
     if (borderWidth_ > 0 && !inner.contains(event->rect()))

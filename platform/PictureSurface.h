@@ -5,7 +5,6 @@
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 #include "platform/WholePixels.h"
-#include "platform/WindowPixels.h"
 
 #include <QFont>
 #include <QImage>
@@ -39,11 +38,9 @@ public:
 private:
     friend class PictureSurface;
     std::vector<QPointF> points_;
-    // Where they fell last: whole pixels where one device pixel is one logical pixel, else
-    // dots.
+    // Where they fell last: the device pixel at the top-left of each one's dot.
     mutable double unitX_ = 0, unitY_ = 0, ratio_ = 0;
     mutable std::vector<QPoint> pixels_;
-    mutable std::vector<QRectF> dots_;
 };
 
 // The picture box: a surface that owns an image it draws text and figures into, and paints
@@ -58,10 +55,11 @@ private:
 // Drawing is cheap and may happen thousands of times between two frames of the display: each
 // operation draws into the image at once and notes the part of the surface it changed; that
 // part is repainted when the window next paints, together with everything else changed in
-// the meantime. Where one pixel of the image is one logical pixel, a clear waits for what is
-// drawn after it (see InkedPixels): a figure cleared and drawn again is repainted only where
-// it changed.
-class PictureSurface : public QWidget, public DirectlyPainted {
+// the meantime. The image holds device pixels, which the paint copies one to one; dots and
+// lines one device pixel wide are set pixel by pixel, and a clear waits for what is drawn
+// after it (see InkedPixels): a figure cleared and drawn again is repainted only where it
+// changed, at every scale.
+class PictureSurface : public QWidget {
     Q_OBJECT
 public:
     PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect);
@@ -126,18 +124,15 @@ public:
     QSize innerSize() const;
     QFont currentFont() const { return font_; }
 
-    // Where one device pixel is one logical pixel and nothing lies over the drawing, what
-    // changed is put into the window as it is in the image.
-    bool presentChanges(WindowPixels* pixels) override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     class DirectPixels;
-    // Direct access to the image's pixels, where one device pixel is one logical pixel.
+    // Direct access to the image's device pixels.
     std::optional<DirectPixels> directPixels();
     QPainter& painter();
     // The painter with the pen of a colour number.
@@ -147,18 +142,20 @@ private:
     QPointF toPixels(QPointF user) const {
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
-    // The pixel a point falls in where one device pixel is one logical pixel.
-    static QPointF snapped(QPointF pixels) {
-        return {whole_pixels::floor(pixels.x()), whole_pixels::floor(pixels.y())};
+    // The device pixel a point falls in.
+    QPointF devicePixelOf(QPointF user) const {
+        const QPointF at = toPixels(user) * image_.devicePixelRatio();
+        return {whole_pixels::floor(at.x()), whole_pixels::floor(at.y())};
     }
-    QPoint pixelOf(QPointF user) const { return snapped(toPixels(user)).toPoint(); }
-    // Sets `count` dots, the k-th at pixelOf(k) where one device pixel is one logical pixel,
-    // else covering dotOf(k).
-    template <typename PixelOf, typename DotOf>
-    void setDots(std::size_t count, PixelOf pixelOf, DotOf dotOf, int colourNumber);
+    // Sets `count` dots, the k-th with its top-left device pixel at pixelOf(k).
+    template <typename PixelOf> void setDots(std::size_t count, PixelOf pixelOf, int colourNumber);
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
+    // The screen's pixel ratio, looked up at each frame, paint, show and move to another
+    // screen: asking the window system for it costs more than a drawing operation (in a page,
+    // a call into the browser), and a drawing makes thousands between two frames.
+    double screenRatio();
     void ensureImageRatio();
     // A new image of the surface's size at this ratio, blank.
     void makeImage(double ratio, const QSize& device);
@@ -167,13 +164,16 @@ private:
     void wipe();
     // Ends a clear that waits for the drawing after it: what it left is background again.
     void finishClear() const;
+    // The logical pixels of the inner area around `device` pixels of the image: where Qt
+    // repaints them.
+    QRect logicalPixels(const QRect& device) const;
     // Notes that the drawing changed inside `area` (logical pixels of the inner area).
     void changed(const QRectF& area);
-    // Notes that drawing pixel by pixel (which noted its pixels) changed pixels inside
-    // `pixels`.
+    // Notes that drawing pixel by pixel (which noted its pixels) changed device pixels
+    // inside `pixels`.
     void drawnByPixel(const QRect& pixels);
     // Asks Qt for the window's next frame, once between two frames.
-    void askForFrame(const QRect& pixels);
+    void askForFrame();
     // Hands what changed since the last paint to Qt, to be painted with the window's next
     // frame.
     void flushChanges();
@@ -209,12 +209,11 @@ private:
     bool lineOpen_ = false;
     QRect drawn_; // what was drawn on since the last clear (logical, inner area)
     mutable InkedPixels ink_;
-    mutable DirtyTiles unpainted_;  // what changed since it was last handed to Qt (inner area)
+    mutable DirtyTiles unpainted_;  // what changed since last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
-    // The pixels of each colour that changed at a frame, put into the window as such.
-    std::vector<std::pair<QRgb, std::vector<QPoint>>> changedByColour_;
     bool updateAsked_ = false;
-    bool directAsked_ = false; // the changes wait for the window's frame, not for Qt
-    bool announcing_ = false;  // a change of the text waits to be announced
-    QString announced_;        // the text as screen readers last heard of it
+    double ratio_ = 1.0;
+    bool ratioKnown_ = false;
+    bool announcing_ = false; // a change of the text waits to be announced
+    QString announced_;       // the text as screen readers last heard of it
 };

@@ -8,8 +8,6 @@
 class AudioBackend;
 class QDialog;
 class QWidget;
-class QWindow;
-class WindowPixels;
 
 // What the running program asks of the place it runs in. Implemented once for the desktop
 // (platform/desktop) and once for a browser page (platform/web); the build takes one.
@@ -23,10 +21,6 @@ void handleEvents();
 // The same, after idling until what `window` has drawn can be shown: at most one display
 // frame. For runs that show every step as a frame.
 void handleEventsUntilShown(QWidget& window);
-
-// The pixels of a shown window, for controls that put their changes there themselves;
-// nothing where the window system offers no such way, or not for this window.
-std::unique_ptr<WindowPixels> windowPixels(QWindow& window);
 
 // Shows a modal dialog and waits until it is answered, as QDialog::exec() does; its result.
 int runModal(QDialog& dialog);

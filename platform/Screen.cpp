@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #ifdef __GLIBC__
@@ -95,9 +94,6 @@ void Screen::focusFirstUsefulButton() {
 
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Told of the window system's exposes, which show the backing store's pixels.
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
     if (tabOrderSet_)
         return;
     tabOrderSet_ = true;
@@ -108,7 +104,6 @@ void Screen::showEvent(QShowEvent* event) {
 
 void Screen::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    forgetWindowPixels();
     // After the switch to the next screen, not in the middle of it.
     QTimer::singleShot(0, this, &Screen::releaseWindow);
 }
@@ -148,109 +143,23 @@ void Screen::addRect(const RectShape& rect) {
 }
 
 bool Screen::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal)
-        forgetWindowPixels(); // its pixels may be others
     if (event->type() == QEvent::UpdateRequest) {
         // Qt asks for a repaint whenever something changed; the pacer lets one through a
-        // frame, together with the controls' own changes.
+        // frame.
         if (!pacer_.admit()) {
             qtRepaintHeld_ = true;
             return true;
         }
         qtRepaintHeld_ = false;
-        presentDirectChanges();
     }
     return QWidget::event(event);
 }
 
-bool Screen::eventFilter(QObject* watched, QEvent* event) {
-    // An expose shows the window's backing store, which lacks what the controls put into
-    // the window themselves: they are painted there afresh first (an update of the screen
-    // alone would leave its opaque controls as they are in the backing store).
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        for (const QPointer<QWidget>& control : std::exchange(paintedDirectly_, {}))
-            if (control)
-                control->update();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool Screen::askDirectFrame(QWidget& widget, DirectlyPainted& control) {
-    // The window was found able to take them at the first change of this frame.
-    if (directChanges_.empty() && !directPixels())
-        return false;
-    directChanges_.push_back({&widget, &control});
-    pacer_.request();
-    return true;
-}
-
-WindowPixels* Screen::directPixels() {
-    QWindow* window = windowHandle();
-    if (!isVisible() || !window || !window->isExposed())
-        return nullptr;
-    // Asked for once for the window, where one device pixel is one logical pixel; a move to
-    // another screen asks again (see event()).
-    if (!pixels_ && !pixelsRefused_) {
-        if (devicePixelRatioF() == 1.0)
-            pixels_ = runtime::windowPixels(*window);
-        pixelsRefused_ = !pixels_;
-    }
-    return pixels_.get();
-}
-
-void Screen::forgetWindowPixels() {
-    // The window goes, or goes to another screen; the changes waiting for it are Qt's again.
-    pixels_.reset();
-    pixelsRefused_ = false;
-    paintedDirectly_.clear();
-    presentDirectChanges();
-}
-
 void Screen::presentFrame() {
-    const bool toQt = presentDirectChanges();
-    if (std::exchange(qtRepaintHeld_, false) || toQt) {
+    if (std::exchange(qtRepaintHeld_, false)) {
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(this, &request);
     }
-}
-
-bool Screen::presentDirectChanges() {
-    if (directChanges_.empty())
-        return false;
-    std::swap(presenting_, directChanges_);
-    WindowPixels* pixels = directPixels();
-    bool toQt = false;
-    bool put = false;
-    for (const DirectChange& change : presenting_) {
-        if (!change.widget)
-            continue;
-        observedPixels_.control = change.widget;
-        const bool repainted = change.control->presentChanges(pixels ? &observedPixels_ : nullptr);
-        toQt = toQt || repainted;
-        put = put || !repainted;
-        if (!repainted && std::find(paintedDirectly_.begin(), paintedDirectly_.end(),
-                                    change.widget) == paintedDirectly_.end())
-            paintedDirectly_.push_back(change.widget);
-        if (directObserver_ && !observedPixels_.painted.isEmpty())
-            directObserver_(*change.widget, std::exchange(observedPixels_.painted, {}));
-    }
-    presenting_.clear();
-    if (pixels && put)
-        pixels->send();
-    return toQt;
-}
-
-void Screen::ObservedPixels::put(const QImage& image, const QRect& part, QPoint at) {
-    screen_.pixels_->put(image, part, at);
-    if (screen_.directObserver_ && control)
-        painted += QRect(control->mapFrom(&screen_, at), part.size());
-}
-
-void Screen::ObservedPixels::set(QRgb colour, std::span<const QPoint> points, QPoint offset) {
-    screen_.pixels_->set(colour, points, offset);
-    if (screen_.directObserver_ && control)
-        for (const QPoint& point : points)
-            painted += QRect(control->mapFrom(&screen_, point + offset), QSize(1, 1));
 }
 
 void Screen::paintEvent(QPaintEvent*) {

@@ -5,7 +5,6 @@
 #include "platform/MultimediaControl.h"
 #include "platform/PictureSurface.h"
 #include "platform/Shapes.h"
-#include "platform/WindowPixels.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -68,17 +67,6 @@ public:
     std::chrono::microseconds timeToFrame() const { return pacer_.timeToFrame(); }
     void presentHeldRepaint() { pacer_.presentHeld(); }
 
-    // Takes a control's changes for the next frame, at which the control puts them into the
-    // window's pixels itself (see WindowPixels); false where the window cannot take them now,
-    // and the control is to have Qt repaint them.
-    bool askDirectFrame(QWidget& widget, DirectlyPainted& control);
-    // Told of what each control put into the window itself at a frame, in the control's own
-    // pixels: no paint event tells of it.
-    using DirectPaintObserver = std::function<void(const QWidget& control, const QRegion& painted)>;
-    void observeDirectPaints(DirectPaintObserver observer) {
-        directObserver_ = std::move(observer);
-    }
-
     // Close requests from the window system (no close box is shown, but Alt+F4 and the like
     // still ask) do what this button does when it is enabled, and nothing otherwise.
     void setCloseRequestButton(QPushButton* button) { closeRequestButton_ = button; }
@@ -93,7 +81,6 @@ protected:
     void addRect(const RectShape& rect);
 
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -110,41 +97,9 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QAccessible::Event>> heldChanges_;
     bool tabOrderSet_ = false;
 
-    // The window's pixels for the controls that put their changes there themselves, while
-    // it can take them: shown, exposed, one device pixel a logical pixel (as it was when they
-    // were first asked for), on a window system that offers them.
-    WindowPixels* directPixels();
-    // One frame: the controls' own changes, then Qt's repaint if one was held or asked for.
+    // One frame: Qt's repaint, if one was held.
     void presentFrame();
-    // The controls' own changes; true when some were handed to Qt to repaint instead.
-    bool presentDirectChanges();
-    void forgetWindowPixels();
-
-    // The window's pixels as a control puts them, gathered for the observer.
-    class ObservedPixels final : public WindowPixels {
-    public:
-        explicit ObservedPixels(Screen& screen) : screen_(screen) {}
-        void put(const QImage& image, const QRect& part, QPoint at) override;
-        void set(QRgb colour, std::span<const QPoint> points, QPoint offset) override;
-        void send() override {}
-        const QWidget* control = nullptr;
-        QRegion painted; // in the control's pixels
-
-    private:
-        Screen& screen_;
-    };
-    struct DirectChange {
-        QPointer<QWidget> widget;
-        DirectlyPainted* control;
-    };
-    std::unique_ptr<WindowPixels> pixels_;
-    bool pixelsRefused_ = false; // this window cannot take them
-    // The controls that put pixels into the window since the window was last exposed.
-    std::vector<QPointer<QWidget>> paintedDirectly_;
     bool qtRepaintHeld_ = false;
-    std::vector<DirectChange> directChanges_, presenting_;
-    ObservedPixels observedPixels_{*this};
-    DirectPaintObserver directObserver_;
 
     std::vector<QPushButton*> buttonsInTabOrder() const;
     // Gives the window system's resources of a hidden window back: its window and the image

@@ -1,9 +1,7 @@
 #include "platform/Runtime.h"
 
 #include "platform/Screen.h"
-#include "platform/WindowPixels.h"
 #include "platform/desktop/SdlAudio.h"
-#include "platform/desktop/X11WindowPixels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,12 +34,6 @@ void handleEventsUntilShown(QWidget& window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (screen)
         screen->presentHeldRepaint(); // one held before this step, if any
-}
-
-std::unique_ptr<WindowPixels> windowPixels(QWindow& window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr; // Wayland's windows, and none at all on the offscreen platform
-    return x11::windowPixels(window);
 }
 
 int runModal(QDialog& dialog) {

@@ -88,10 +88,6 @@ void handleEventsUntilShown(QWidget& window) {
         screen->presentHeldRepaint();
 }
 
-std::unique_ptr<WindowPixels> windowPixels(QWindow&) {
-    return nullptr; // the page paints its windows into the browser's canvas at its frame
-}
-
 int runModal(QDialog& dialog) {
     const int result = dialog.exec();
     // Qt's event dispatcher in a page ends a dialog's loop by marking itself interrupted, and

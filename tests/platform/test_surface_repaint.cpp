@@ -18,9 +18,7 @@
 
 namespace {
 
-// Records what of a widget reaches its window: each paint event it receives, and each
-// frame's pixels it puts into the window itself (on a window system that takes them): where,
-// and when.
+// Records what of a widget reaches its window: each paint event it receives, where and when.
 class PaintLog : public QObject {
 public:
     struct Paint {
@@ -55,9 +53,6 @@ protected:
         label->setCentred(true);
         surface->installEventFilter(&surfacePaints);
         label->installEventFilter(&labelPaints);
-        screen.observeDirectPaints([this](const QWidget& control, const QRegion& painted) {
-            (&control == surface ? surfacePaints : labelPaints).add(painted);
-        });
         screen.show();
         settle();
         surfacePaints.paints.clear();

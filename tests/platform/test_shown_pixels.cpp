@@ -1,12 +1,11 @@
-// Controls that put their changed pixels into the window themselves, on a window system that
-// takes them (X11): the window shows what Qt would paint, also after the window system
-// exposes it again and where another control lies over the drawing.
+// What a window shows of its controls after the frames of a run, read back from a real window
+// system (X11): what the controls paint, also after the window system exposes the window again
+// and where another control lies over the drawing, at every scale the tests run at.
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
 #include "platform/QtServices.h"
 #include "platform/Screen.h"
-#include "platform/WindowPixels.h"
 #include "support/FakeServices.h"
 
 #include <QGuiApplication>
@@ -15,8 +14,6 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -30,9 +27,9 @@ QImage shownPart(QWidget& screen, const QRect& part) {
 
 // A shown screen with a surface, a centred label with a border as the experiments' results
 // have, and a label standing on the surface, as the series' results do.
-class WindowPixelsTest : public testing::Test {
+class ShownPixelsTest : public testing::Test {
 protected:
-    WindowPixelsTest() : screen(services, {"Test", "test", 9600, 7200, 0, 0, {}}) {
+    ShownPixelsTest() : screen(services, {"Test", "test", 9600, 7200, 0, 0, {}}) {
         surface = new PictureSurface(&screen, QStringLiteral("picture"), {0, 0, 9060, 4560});
         surface->setScale(15, 15);
         onSurface =
@@ -43,14 +40,13 @@ protected:
         label->setFont(fonts::named(fonts::pGothic, 12));
         label->setCentred(true);
         label->setBorder(true);
-        screen.observeDirectPaints([this](const QWidget&, const QRegion&) { ++directFrames; });
         screen.show();
         settle();
     }
 
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "the window system puts no pixels into windows for controls";
+            GTEST_SKIP() << "the window's pixels are read back from an X server";
     }
 
     static void settle() { QTest::qWait(100); }
@@ -69,13 +65,12 @@ protected:
     PictureSurface* surface;
     Label* onSurface;
     Label* label;
-    int directFrames = 0;
 };
 
 // Changes of every kind: a digit at the end, one amid the text, a new width (the text moves),
 // other characters, an empty text; after each frame the window shows the label as Qt paints
-// it, and the changes were put into the window, not painted by Qt.
-TEST_F(WindowPixelsTest, ALabelsChangesAreShownAsQtPaintsThem) {
+// it.
+TEST_F(ShownPixelsTest, ALabelsChangesAreShownAsQtPaintsThem) {
     const QString texts[] = {QStringLiteral("π＝ 3.14159265358979"),
                              QStringLiteral("π＝ 3.14159265358971"),
                              QStringLiteral("π＝ 3.14159205358971"),
@@ -90,18 +85,16 @@ TEST_F(WindowPixelsTest, ALabelsChangesAreShownAsQtPaintsThem) {
         frame();
         ASSERT_TRUE(shown(*label) == painted(*label)) << "after \"" << text.toStdString() << '"';
     }
-    EXPECT_GE(directFrames, 8);
 }
 
-// The window system shows a window again from the window's backing store, which Qt paints:
-// the pixels put into the window since are painted there afresh first.
-TEST_F(WindowPixelsTest, AWindowExposedAgainShowsItsLatestPixels) {
+// The window system shows a window again from the window's backing store: it holds every
+// change shown since.
+TEST_F(ShownPixelsTest, AWindowExposedAgainShowsItsLatestPixels) {
     label->setCaption(QStringLiteral("正 10角形"));
     settle();
     surface->line({0, 0}, {599, 299}, 12);
     label->setCaption(QStringLiteral("正 11角形"));
     frame();
-    ASSERT_GT(directFrames, 0);
 
     // Another window over the screen, then gone: the screen is exposed where it stood.
     QWidget cover;
@@ -117,53 +110,14 @@ TEST_F(WindowPixelsTest, AWindowExposedAgainShowsItsLatestPixels) {
     EXPECT_TRUE(shown(*surface) == painted(*surface)) << "the drawing is as it was before";
 }
 
-// Where a control lies over the drawing, the drawing's changes are Qt's to paint: the
-// control stays on top.
-TEST_F(WindowPixelsTest, AControlOnTheDrawingStaysOverItsChanges) {
+// Where a control lies over the drawing, it stays on top of the drawing's changes.
+TEST_F(ShownPixelsTest, AControlOnTheDrawingStaysOverItsChanges) {
     for (int y = 190; y <= 230; y += 2) {
         surface->line({0, double(y)}, {599, double(y)}, 9);
         frame();
     }
     EXPECT_TRUE(shown(*onSurface) == painted(*onSurface)) << "the drawing covered the label";
     EXPECT_TRUE(shown(*surface) == painted(*surface));
-}
-
-// A control shows all of itself only where nothing of its own and nothing painted after it
-// lies over it.
-TEST(StandsUncovered, WhereNothingLiesOverTheControl) {
-    QWidget window;
-    window.resize(400, 300);
-    auto* box = new QWidget(&window);
-    box->setGeometry(0, 0, 200, 200);
-    auto* control = new QWidget(box);
-    control->setGeometry(10, 10, 100, 50);
-    auto* under = new QWidget(&window); // made later, but stacked under the container
-    under->stackUnder(box);
-    under->setGeometry(0, 0, 300, 300);
-    window.show();
-    EXPECT_TRUE(standsUncovered(*control));
-
-    struct Case {
-        const char* what;
-        QWidget* parent;
-        QRect geometry;
-        bool uncovered;
-    };
-    const Case cases[] = {
-        {"a sibling beside it", box, {120, 10, 50, 50}, true},
-        {"a sibling over a corner of it", box, {100, 50, 50, 50}, false},
-        {"a control over its container, over it", &window, {50, 20, 10, 10}, false},
-        {"a control over its container, not over it", &window, {150, 150, 40, 40}, true},
-        {"a control of its own", control, {0, 0, 5, 5}, false},
-    };
-    for (const Case& c : cases) {
-        auto other = std::make_unique<QWidget>(c.parent);
-        other->setGeometry(c.geometry);
-        other->show();
-        EXPECT_EQ(standsUncovered(*control), c.uncovered) << c.what;
-        other->hide();
-        EXPECT_TRUE(standsUncovered(*control)) << c.what << ", hidden";
-    }
 }
 
 } // namespace
