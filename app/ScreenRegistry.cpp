@@ -46,8 +46,8 @@ void ScreenRegistry::show(AppScreen& target) {
     target.focusFirstUsefulButton();
 }
 
-void ScreenRegistry::startUp() {
-    show(screen(ScreenId::Title));
+void ScreenRegistry::startUp(ScreenId first) {
+    show(screen(first));
 }
 
 void ScreenRegistry::switchScreen(Screen& from, ScreenId to) {

@@ -1,5 +1,6 @@
 #include "app/JapaneseQtTexts.h"
 #include "app/ScreenRegistry.h"
+#include "framework/ScreenNames.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Launch.h"
@@ -8,7 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    const launch::Start start = launch::prepare(argc, argv);
+    const launch::Start start = launch::prepare(argc, argv, screen_names::all());
     if (start.exitStatus)
         return *start.exitStatus;
 
@@ -26,6 +27,6 @@ int main(int argc, char** argv) {
     ScreenRegistry screens(services);
     launch::placeDesktop(start, app, [&screens](QPoint origin) { screens.moveDesktop(origin); });
     launch::endOnRequest(app, [&services] { services.end(); });
-    screens.startUp();
+    screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     return QApplication::exec();
 }

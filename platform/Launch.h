@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/SupportSettings.h"
+
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,10 +23,15 @@ struct Start {
     std::optional<int> exitStatus;
     bool sound = true;
     double scale = 1.0; // the factor the design desktop is shown at
+    // The teacher's link: the supports it chose, and the screen to open first by name (one of
+    // the names given to prepare; empty: the title screen).
+    SupportChoice supports;
+    QString screen;
 };
 
-// Before the application object exists: Qt reads some settings as it is made.
-Start prepare(int& argc, char** argv);
+// Before the application object exists: Qt reads some settings as it is made. `screenNames`
+// are the names a link may give the first screen.
+Start prepare(int& argc, char** argv, const QStringList& screenNames);
 
 // Once the application object exists: the program's names and icon, where it finds its files.
 void settle(const Start& start);
