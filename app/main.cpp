@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Launch.h"
 #include "platform/QtServices.h"
+#include "platform/ThemeColours.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     launch::settle(start);
     fonts::install();
     accessibility::install();
+    theme_colours::use(start.supports.over({}));
     const JapaneseQtTexts japaneseQtTexts;
 
     QtServices services(start.sound ? QtServices::Sound::On : QtServices::Sound::Off);

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
+#include "platform/ThemeColours.h"
 #include "platform/QBColor.h"
 #include "platform/Screen.h"
 #include "platform/ThinLine.h"
@@ -116,6 +117,7 @@ PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRect
     setObjectName(name);
     placeInTwips(*this, designRect);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    backColor_ = theme_colours::shown(backColor_);
     // What changed is handed to Qt when the window is about to paint.
     if (parent)
         window()->installEventFilter(this);
@@ -126,7 +128,7 @@ PictureSurface::~PictureSurface() {
 }
 
 void PictureSurface::setBackColor(const QColor& colour) {
-    backColor_ = colour;
+    backColor_ = theme_colours::shown(colour);
     discardImage();
 }
 
