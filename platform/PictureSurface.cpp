@@ -3,9 +3,9 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
-#include "platform/ThemeColours.h"
 #include "platform/QBColor.h"
 #include "platform/Screen.h"
+#include "platform/ThemeColours.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
 
