@@ -20,7 +20,7 @@ constexpr std::array<QRgb, 16> designNumbers{
 // Light colours on black, each at 7 : 1 or more against it, each keeping the hue of its
 // design colour; black and white swap. Number 7 (light grey) is a ground in the design.
 constexpr std::array<QRgb, 16> reversedNumbers{
-    0xFFFFFFFF, 0xFF8CAAFF, 0xFF6EDC6E, 0xFF5ADCDC, 0xFFFF8C8C, 0xFFE68CFF, 0xFFDCDC6E, 0xFF404040,
+    0xFFFFFFFF, 0xFF8CAAFF, 0xFF6EDC6E, 0xFF5ADCDC, 0xFFFF8C8C, 0xFFE68CFF, 0xFFDCDC6E, 0xFF141414,
     0xFFAAAAAA, 0xFF78A0FF, 0xFF00FF00, 0xFF00FFFF, 0xFFFF6E6E, 0xFFFF78FF, 0xFFFFFF00, 0xFF000000,
 };
 
