@@ -1,12 +1,15 @@
 #include "platform/ThemeColours.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace theme_colours {
 namespace {
@@ -68,6 +71,41 @@ QRgb turnedOver(QRgb design) {
     const float lightness = 1.0F - colour.lightnessF();
     colour.setHslF(colour.hslHueF(), colour.hslSaturationF(), lightness, colour.alphaF());
     return colour.rgba();
+}
+
+// A function that follows the theme, living as long as its context.
+class Follower final : public QObject {
+public:
+    Follower(QObject& context, std::function<void(const Colours&)> follow)
+        : QObject(&context), follow_(std::move(follow)) {}
+    void changed(const Colours& before) const { follow_(before); }
+
+private:
+    std::function<void(const Colours&)> follow_;
+};
+
+std::vector<QPointer<Follower>>& followers() {
+    static std::vector<QPointer<Follower>> all;
+    return all;
+}
+
+// The design colour that `colours` shows as `shownColour`.
+QRgb designOf(const Colours& colours, QRgb shownColour) {
+    const QRgb rgb = shownColour | 0xFF000000;
+    if (rgb == colours.ground)
+        return 0xFFFFFFFF;
+    if (rgb == colours.text)
+        return 0xFF000000;
+    for (std::size_t n = 0; n < colours.numbers.size(); ++n)
+        if (colours.numbers[n] == rgb)
+            return designNumbers[n];
+    // Turning the lightness over twice gives the colour back.
+    return colours.reversed ? turnedOver(rgb) : rgb;
+}
+
+int distance(QRgb a, QRgb b) {
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
 }
 
 SupportSettings& settingsInUse() {
@@ -168,6 +206,7 @@ QColor shown(const QColor& design) {
 
 void use(const SupportSettings& settings) {
     const QPalette& design = designPalette();
+    const Colours before = coloursInUse();
     settingsInUse() = settings;
     coloursInUse() = coloursOf(settings);
     QApplication::setPalette(paletteOf(coloursInUse(), design));
@@ -177,6 +216,62 @@ void use(const SupportSettings& settings) {
             if (kept.isValid())
                 applyDesignColour(*widget, role, kept.value<QColor>());
         }
+    auto& all = followers();
+    all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
+    for (const QPointer<Follower>& follower : std::vector(all))
+        if (follower)
+            follower->changed(before);
+}
+
+QRgb reshown(QRgb shownColour, const Colours& from, const Colours& to) {
+    return shown(to, designOf(from, shownColour));
+}
+
+void onChange(QObject& context, std::function<void(const Colours& before)> follow) {
+    followers().emplace_back(new Follower(context, std::move(follow)));
+}
+
+QRgb recoloured(QRgb pixel, QRgb fromGround, QRgb toGround, const Colours& from,
+                const Colours& to) {
+    const QRgb rgb = pixel | 0xFF000000;
+    if (rgb == (fromGround | 0xFF000000))
+        return toGround;
+    // The colour of the table nearest the line through the ground and the pixel.
+    QRgb best = designOf(from, rgb);
+    double along = 1.0;
+    int bestMiss = std::numeric_limits<int>::max();
+    for (std::size_t n = 0; n < from.numbers.size(); ++n) {
+        const QRgb ink = from.numbers[n];
+        if (ink == rgb)
+            return to.numbers[n];
+        const double dr = qRed(ink) - qRed(fromGround), dg = qGreen(ink) - qGreen(fromGround),
+                     db = qBlue(ink) - qBlue(fromGround);
+        const double length = dr * dr + dg * dg + db * db;
+        if (length == 0)
+            continue;
+        const double t = std::clamp(((qRed(rgb) - qRed(fromGround)) * dr +
+                                     (qGreen(rgb) - qGreen(fromGround)) * dg +
+                                     (qBlue(rgb) - qBlue(fromGround)) * db) /
+                                        length,
+                                    0.0, 1.0);
+        const QRgb onLine =
+            qRgb(qRound(qRed(fromGround) + t * dr), qRound(qGreen(fromGround) + t * dg),
+                 qRound(qBlue(fromGround) + t * db));
+        const int miss = distance(onLine, rgb);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = to.numbers[n];
+            along = t;
+        }
+    }
+    // Far from every line: a colour of its own, shown as the new theme shows it.
+    if (bestMiss > 48 * 48)
+        return shown(to, designOf(from, rgb));
+    const auto mix = [along](int ground, int ink) {
+        return qRound(ground + along * (ink - ground));
+    };
+    return qRgb(mix(qRed(toGround), qRed(best)), mix(qGreen(toGround), qGreen(best)),
+                mix(qBlue(toGround), qBlue(best)));
 }
 
 void setDesignColour(QWidget& widget, QPalette::ColorRole role, const QColor& design) {

@@ -6,6 +6,10 @@
 #include <QPalette>
 
 #include <array>
+#include <functional>
+
+class QObject;
+class QWidget;
 
 // The colours each theme gives the design's colours: the 16 colour numbers (a table per
 // theme), any other colour of the design (the lightness of a reversed theme turned over), the
@@ -36,6 +40,18 @@ QColor shown(const QColor& design);
 // Makes these the settings in use: Qt's palette for the whole program follows at once, and
 // every widget that holds colours of its own given with setDesignColour.
 void use(const SupportSettings& settings);
+
+// Calls `follow` with the colours that were in use whenever the theme changes, until
+// `context` ends.
+void onChange(QObject& context, std::function<void(const Colours& before)> follow);
+
+// The colour `to` gives the design colour that `from` shows as `shownColour`.
+QRgb reshown(QRgb shownColour, const Colours& from, const Colours& to);
+
+// The colour the theme `to` gives a pixel that the theme `from` drew: a colour of the table
+// becomes its own; one between a ground and a colour of the table (the edge of a character
+// or a line) keeps its place between them.
+QRgb recoloured(QRgb pixel, QRgb fromGround, QRgb toGround, const Colours& from, const Colours& to);
 
 // Gives `widget` the colour `design` (as the theme in use shows it) for `role`, and again
 // whenever the theme changes.
