@@ -3,11 +3,14 @@
 #include "framework/ScreenNames.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
+#include "platform/KeptSupports.h"
 #include "platform/Launch.h"
 #include "platform/QtServices.h"
 #include "platform/ThemeColours.h"
+#include "supports/SupportPanel.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     const launch::Start start = launch::prepare(argc, argv, screen_names::all());
@@ -22,12 +25,24 @@ int main(int argc, char** argv) {
     launch::settle(start);
     fonts::install();
     accessibility::install();
-    theme_colours::use(start.supports.over({}));
+    // The link's choices hold for this start; the panel keeps what the pupil chooses.
+    const SupportSettings supports = start.supports.over(kept_supports::load());
+    theme_colours::use(supports);
+    SupportPanel panel(supports, [](const SupportSettings& chosen) {
+        theme_colours::use(chosen);
+        kept_supports::save(chosen);
+    });
     const JapaneseQtTexts japaneseQtTexts;
 
     QtServices services(start.sound ? QtServices::Sound::On : QtServices::Sound::Off);
     ScreenRegistry screens(services);
-    launch::placeDesktop(start, app, [&screens](QPoint origin) { screens.moveDesktop(origin); });
+    launch::placeDesktop(start, app, [&screens, &panel](QPoint origin) {
+        screens.moveDesktop(origin);
+        if (const QScreen* display = QGuiApplication::primaryScreen())
+            panel.placeBeside(QRect(origin, launch::designDesktop), display->availableGeometry());
+    });
+    if (start.supportWindow)
+        panel.show();
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "platform/SupportSettings.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,12 @@ struct Start {
     // the names given to prepare; empty: the title screen).
     SupportChoice supports;
     QString screen;
+    // The サポート panel is a window beside the screens (the desktop), or the page's own.
+    bool supportWindow = true;
 };
+
+// The design desktop the screens stand on, in logical pixels.
+inline constexpr QSize designDesktop{800, 600};
 
 // Before the application object exists: Qt reads some settings as it is made. `screenNames`
 // are the names a link may give the first screen.

@@ -34,6 +34,7 @@ Start prepare(int&, char**, const QStringList& screenNames) {
         page_fit::fittingFactor(page_layout::windowSize(), page_fit::designDesktop));
     page_layout::useFactor(start.scale);
     start.supports = address.supports;
+    start.supportWindow = false; // the page shows the panel around its canvas
     // A name the program does not know is ignored, as the address's other words are.
     if (screenNames.contains(address.screen))
         start.screen = address.screen;
