@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("enkantan"));
     QApplication::setApplicationVersion(QStringLiteral(ENKAN_VERSION));
     launch::settle(start);
-    fonts::install();
-    accessibility::install();
     // The link's choices hold for this start; the panel keeps what the pupil chooses.
     const SupportSettings supports = start.supports.over(kept_supports::load());
+    fonts::install(supports.udFace);
+    accessibility::install();
     theme_colours::use(supports);
     SupportPanel panel(supports, [](const SupportSettings& chosen) {
         theme_colours::use(chosen);

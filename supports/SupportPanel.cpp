@@ -62,7 +62,6 @@ SupportPanel::SupportPanel(SupportSettings settings,
         list->addWidget(button);
         themes_[n] = button;
     }
-    themes_.at(static_cast<std::size_t>(settings_.theme))->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) {
         SupportSettings next = settings_;
         next.theme = static_cast<Theme>(id);
@@ -78,8 +77,6 @@ SupportPanel::SupportPanel(SupportSettings settings,
         list->addSpacing(4);
         list->addWidget(box);
     }
-    universal_->setChecked(settings_.universalColours);
-    udFace_->setChecked(settings_.udFace);
     connect(universal_, &QPushButton::clicked, this, [this](bool on) {
         SupportSettings next = settings_;
         next.universalColours = on;
@@ -90,6 +87,11 @@ SupportPanel::SupportPanel(SupportSettings settings,
         next.udFace = on;
         choose(next);
     });
+    // The face is chosen at start-up: what is printed keeps the face it was printed in.
+    auto* whenFace = new QLabel(QStringLiteral("（UDフォントは次の起動から）"), choices_);
+    whenFace->setObjectName(QStringLiteral("udFaceHint"));
+    whenFace->setWordWrap(true);
+    list->addWidget(whenFace);
     layout->addWidget(choices_);
     choices_->hide();
 
@@ -97,6 +99,7 @@ SupportPanel::SupportPanel(SupportSettings settings,
     auto* key = new QShortcut(QKeySequence(Qt::Key_F2), this);
     key->setContext(Qt::ApplicationShortcut);
     connect(key, &QShortcut::activated, this, [this] { setOpen(!isOpen()); });
+    showChoices();
     setFixedWidth(panelWidth);
     fit();
 }
@@ -141,7 +144,21 @@ void SupportPanel::keyPressEvent(QKeyEvent* event) {
 
 void SupportPanel::choose(const SupportSettings& settings) {
     settings_ = settings;
+    showChoices();
     chosen_(settings_);
+}
+
+void SupportPanel::showChoices() {
+    // A mark before each choice in use, which every theme shows alike.
+    const auto mark = [](QPushButton& button, bool on, const QString& caption) {
+        button.setChecked(on);
+        button.setText((on ? QStringLiteral("● ") : QString()) + caption);
+    };
+    for (std::size_t n = 0; n < themes_.size(); ++n)
+        mark(*themes_[n], settings_.theme == static_cast<Theme>(n),
+             QString::fromUtf8(themeCaptions[n]));
+    mark(*universal_, settings_.universalColours, QStringLiteral("色覚に配慮した色"));
+    mark(*udFace_, settings_.udFace, QStringLiteral("UDフォント"));
 }
 
 void SupportPanel::fit() {

@@ -34,6 +34,7 @@ protected:
 
 private:
     void choose(const SupportSettings& settings);
+    void showChoices();
     void fit();
 
     SupportSettings settings_;

@@ -5,7 +5,7 @@
 namespace kept_supports {
 namespace {
 
-// ~/.config/enkantan/enkantan.conf, or where XDG_CONFIG_HOME says.
+// ~/.config/enkantan/enkantan.ini, or where XDG_CONFIG_HOME says.
 QSettings file() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("enkantan"),
                      QStringLiteral("enkantan"));

@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    fonts::install();
     accessibility::install();
     const auto chosen = [](const char* variable) {
         return QString::fromLocal8Bit(qgetenv(variable));
@@ -40,6 +39,7 @@ int main(int argc, char** argv) {
     supports.theme = support_names::themeNamed(chosen("ENKAN_THEME"));
     supports.universalColours = support_names::universalColoursNamed(chosen("ENKAN_COLOURS"));
     supports.udFace = support_names::udFaceNamed(chosen("ENKAN_FONT"));
+    fonts::install(supports.over({}).udFace);
     theme_colours::use(supports.over({}));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
