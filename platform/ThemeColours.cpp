@@ -179,7 +179,10 @@ QPalette paletteOf(const Colours& colours, const QPalette& design) {
                              QColor::fromRgba(shown(colours, design.color(group, role).rgba())));
         }
     }
-    // The page's ground and its text are the theme's own, not turned-over greys.
+    // The page's ground and its text are the theme's own, not turned-over greys; the
+    // design's own keeps the system's window colour.
+    if (colours.ground == designNumbers[15])
+        return palette;
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
         palette.setColor(QPalette::Active, role, QColor::fromRgb(colours.ground));
         palette.setColor(QPalette::Inactive, role, QColor::fromRgb(colours.ground));

@@ -92,3 +92,19 @@ TEST(ThemeChange, AMonteCarloRunTakesTheNewColoursAtOnceAndGoesOnInThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The design's theme leaves Qt's own colours as the system gives them; a soft ground
+// becomes the windows' and the fields' ground.
+TEST(ThemeChange, TheDesignsThemeKeepsQtsPaletteAndASoftGroundTakesItsWindows) {
+    const QPalette system = QApplication::palette();
+    EXPECT_EQ(theme_colours::paletteOf(theme_colours::coloursOf({}), system), system);
+    const theme_colours::Colours cream = theme_colours::coloursOf({Theme::Cream});
+    const QPalette soft = theme_colours::paletteOf(cream, system);
+    EXPECT_EQ(soft.color(QPalette::Window).rgb(), cream.ground);
+    EXPECT_EQ(soft.color(QPalette::Base).rgb(), cream.ground);
+    EXPECT_EQ(soft.color(QPalette::WindowText).rgb(), 0xFF000000U);
+}
+
+} // namespace
