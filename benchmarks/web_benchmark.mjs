@@ -1,7 +1,10 @@
-// The web version measured in headless Chromium: the site's size as a browser downloads it
-// (gzip), the time from navigation to the title screen, and the wall time of the two long
-// watched runs, Monte Carlo with 10000 points and Auto to the 1000-gon, beside the desktop
-// program's when its runs benchmark is given. Not a test.
+// The web version measured in headless Chromium: the site's size (raw, gzip, brotli), the time
+// from navigation to the title screen, and the wall time of the two long watched runs, Monte
+// Carlo with 10000 points and Auto to the 1000-gon, beside the desktop program's when its
+// runs benchmark is given; then first visits as a school's line carries them (10 Mbit/s and
+// 2.5 Mbit/s, 40 ms latency, emulated at the server for every request, the service worker's
+// too), served with brotli, with gzip and without compression: the bytes a first visit
+// transfers and the time to the title, median of three. Not a test.
 //
 //   node benchmarks/web_benchmark.mjs [--desktop build-bench/benchmarks/enkan_runs_benchmark]
 //
@@ -10,10 +13,10 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
 import {
-  click, clientRect, go, launchBrowser, openProgram, screens, serveSite, settled, siteDir,
+  click, clientRect, go, keptFiles, launchBrowser, openProgram, screens, serveSite, settled,
+  siteDir, siteFiles,
 } from '../tests/web/support.mjs';
 
 const desktopIndex = process.argv.indexOf('--desktop');
@@ -22,15 +25,20 @@ const desktopBenchmark = desktopIndex > 0 ? process.argv[desktopIndex + 1] : nul
 function siteSize() {
   let raw = 0;
   let gzipped = 0;
+  let brotli = 0;
   for (const name of fs.readdirSync(siteDir, { recursive: true })) {
     const file = path.join(siteDir, name);
-    if (!fs.statSync(file).isFile())
+    if (!fs.statSync(file).isFile() || /\.(br|gz)$/.test(name))
       continue;
     const bytes = fs.readFileSync(file);
     raw += bytes.length;
-    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+    // As a server sends it: its compressed copy when the site has one.
+    const copy = (suffix) => (fs.existsSync(file + suffix) ? fs.statSync(file + suffix).size
+                                                           : bytes.length);
+    gzipped += copy('.gz');
+    brotli += copy('.br');
   }
-  return { raw, gzipped };
+  return { raw, gzipped, brotli };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -102,8 +110,40 @@ function desktopWalls() {
                                               Number(m[2])]));
 }
 
+// First visits over an emulated line: the megabytes the server sent once the service worker
+// keeps the whole site, and the seconds to the title, median of `runs`.
+async function firstVisits(runs = 3) {
+  const lines = [['10 Mbit/s', 10e6], ['2.5 Mbit/s', 2.5e6]];
+  const servings = [['brotli', ['br']], ['gzip', ['gzip']], ['no compression', []]];
+  for (const [lineName, bitsPerSecond] of lines) {
+    for (const [servingName, encodings] of servings) {
+      const seconds = [];
+      const megabytes = [];
+      for (let k = 0; k < runs; ++k) {
+        const site = await serveSite(siteDir, {}, { encodings, bitsPerSecond, latencyMs: 40 });
+        const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+        const started = Date.now();
+        await page.goto(site.url + '?scale=1&mute=1', { timeout: 0 });
+        // A slow line takes longer than a test's wait.
+        await page.waitForFunction(() => document.getElementById('screen').style.display === 'block',
+                                   null, { timeout: 0 });
+        await settled(page, screens.Title);
+        seconds.push((Date.now() - started) / 1000);
+        await keptFiles(page, siteFiles().length, 600000);
+        megabytes.push(site.requests.reduce((sum, r) => sum + r.bytes, 0) / 1e6);
+        await page.context().close();
+        site.close();
+      }
+      console.log(`first visit at ${lineName}, ${servingName}: title after median ` +
+                  `${median(seconds).toFixed(1)} s (${seconds.map((s) => s.toFixed(1)).join(', ')}), ` +
+                  `${median(megabytes).toFixed(2)} MB transferred`);
+    }
+  }
+}
+
 const size = siteSize();
-console.log(`site: ${(size.raw / 1e6).toFixed(2)} MB, ${(size.gzipped / 1e6).toFixed(2)} MB gzip`);
+console.log(`site: ${(size.raw / 1e6).toFixed(2)} MB, ${(size.gzipped / 1e6).toFixed(2)} MB gzip, ` +
+            `${(size.brotli / 1e6).toFixed(2)} MB brotli`);
 
 const site = await serveSite();
 const browser = await launchBrowser();
@@ -127,6 +167,7 @@ try {
     console.log(`${name === 'montecarlo' ? 'Monte Carlo, 10000 points' : 'Polygons, Auto to 1000'}: ` +
                 `page ${seconds.toFixed(2)} s${beside}`);
   }
+  await firstVisits();
 } finally {
   await browser.close();
   site.close();

@@ -6,11 +6,11 @@
 // browser has taken the focus from it. All are read at every animation frame of a Monte Carlo run
 // of 10000 points, which the page shows in 300 frames, and each is counted in the frame it
 // happened in. Prints per run the mean, median, 99th percentile and largest time over all frames,
-// and each frame in which the outline changed or the page took a change in (the run's start and
-// its end): what of it went to describing the program's windows and to the page's script
-// (reading what it was told and changing the elements), and how long that text was; the rest is
-// the program's handling of events, comparing outlines and writing out the change. Then the
-// medians of those figures over the runs. Not a test.
+// and each frame in which the outline changed or the page took a change in (the run's start, its
+// counts a few times a second, and its end): what of it went to describing the program's windows
+// and to the page's script (reading what it was told and changing the elements), and how long
+// that text was; the rest is the program's handling of events, comparing outlines and writing out
+// the change. Then the medians of those figures over the runs. Not a test.
 //
 //   cd tests/web && npm ci
 //   node ../../benchmarks/web_mirror_cost.mjs [runs, 3 unless given] [--pin | --isolate]

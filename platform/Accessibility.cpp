@@ -14,6 +14,7 @@ namespace accessibility {
 namespace {
 
 QAccessible::UpdateHandler sink = nullptr;
+QAccessible::UpdateHandler heldSink = nullptr;
 
 // A surface reads as static text: its printed lines, one per line, and its description.
 class SurfaceInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -94,6 +95,13 @@ void forward(QAccessibleEvent* event) {
         accessibility_bridge::notify(event);
 }
 
+void holdBack(QAccessibleEvent* event) {
+    if (!sink)
+        accessibility_bridge::heldBack(event);
+    else if (heldSink)
+        heldSink(event);
+}
+
 void filter(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
@@ -101,6 +109,7 @@ void filter(QAccessibleEvent* event) {
         auto* screen = widget ? qobject_cast<Screen*>(widget->window()) : nullptr;
         if (screen && widget != screen && screen->mousePointer() == 13) {
             screen->holdAccessibilityChange(widget, type);
+            holdBack(event);
             return;
         }
     }
@@ -109,13 +118,14 @@ void filter(QAccessibleEvent* event) {
 
 } // namespace
 
-void install(QAccessible::UpdateHandler eventSink) {
+void install(QAccessible::UpdateHandler eventSink, QAccessible::UpdateHandler heldEventSink) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&interfaceFor);
         return true;
     }();
     (void)factoryInstalled;
     sink = eventSink;
+    heldSink = heldEventSink;
     QAccessible::installUpdateHandler(&filter);
     accessibility_bridge::start();
 }

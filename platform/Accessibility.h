@@ -11,8 +11,9 @@
 namespace accessibility {
 
 // Installs the interfaces and the event filter; call once, after the application object
-// exists. Events that pass the filter go to `sink` when one is given (tests), else to the
-// platform's bridge.
-void install(QAccessible::UpdateHandler sink = nullptr);
+// exists. Events that pass the filter go to `sink` when one is given (tests), and those it
+// holds back to `heldSink` if one is given too; else both to the platform's bridge.
+void install(QAccessible::UpdateHandler sink = nullptr,
+             QAccessible::UpdateHandler heldSink = nullptr);
 
 } // namespace accessibility

@@ -12,5 +12,8 @@ namespace accessibility_bridge {
 // Once the filter is in place; again on later installs, which it then ignores.
 void start();
 void notify(QAccessibleEvent* event);
+// A change that the filter holds back while a calculation runs (a count), to be announced when
+// it ends. Qt's bridge hears of it then; a page's mirror shows it meanwhile, unannounced.
+void heldBack(QAccessibleEvent* event);
 
 } // namespace accessibility_bridge

@@ -68,7 +68,11 @@ bool usable(const QWidget& control) {
 
 } // namespace
 
-AccessibleMirror::AccessibleMirror(Page page) : page_(std::move(page)) {}
+AccessibleMirror::AccessibleMirror(Page page) : page_(std::move(page)) {
+    heldShow_.setSingleShot(true);
+    heldShow_.setInterval(heldChangesShownWithin);
+    connect(&heldShow_, &QTimer::timeout, this, &AccessibleMirror::show);
+}
 
 void AccessibleMirror::notify(QAccessibleEvent* event) {
     if (!changesOutline(event->type()))
@@ -85,12 +89,20 @@ void AccessibleMirror::notify(QAccessibleEvent* event) {
     }
 }
 
+void AccessibleMirror::notifyHeld(QAccessibleEvent*) {
+    // A run changes its counts at every step: they are shown every so often, not at each (a
+    // show that is due anyway shows them too).
+    if (!showPending_ && !heldShow_.isActive())
+        heldShow_.start();
+}
+
 void AccessibleMirror::customEvent(QEvent*) {
     show();
 }
 
 void AccessibleMirror::show() {
     showPending_ = false;
+    heldShow_.stop();
     QElapsedTimer timer;
     timer.start();
     accessible_outline::Outline outline = accessible_outline::describeShown();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -16,7 +17,8 @@ class QWidget;
 // (Accessibility.h): the page is given the outline of the shown windows once for everything a
 // handler changed, and what is to be announced — a surface's text once it is printed, a label
 // or a picture's words when they change. During a run the filter holds back the changes of
-// labels, so the page is not given every step's counts, only the final ones when it ends.
+// labels, so that screen readers are not told of every step's counts, only of the final ones
+// when it ends; the page is still shown them as they go, a few times a second, unannounced.
 //
 // The page asks back for what its user did. Each request is carried out later by Qt's event
 // loop, never inside the page's own event handler, and only when the program's control could
@@ -31,6 +33,10 @@ public:
     explicit AccessibleMirror(Page page);
 
     void notify(QAccessibleEvent* event);
+    // A change that the filter holds back during a run: shown within `heldChangesShownWithin`,
+    // with whatever else changed by then, and not announced.
+    void notifyHeld(QAccessibleEvent* event);
+    static constexpr std::chrono::milliseconds heldChangesShownWithin{250};
 
     // Clicks a button.
     void press(const QString& key);
@@ -56,6 +62,7 @@ private:
 
     Page page_;
     bool showPending_ = false;
+    QTimer heldShow_;                   // the show of changes held back, while one is due
     accessible_outline::Outline shown_; // as the page was last given it
     QStringList news_;
     std::chrono::nanoseconds showing_{0};

@@ -36,7 +36,7 @@ int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    const int answer = box.exec();
+    const int answer = runtime::runModal(box);
     activateAgain(owner);
     return answer == QMessageBox::Yes ? msgBoxYes : msgBoxNo;
 }
@@ -55,7 +55,7 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
         label->setWordWrap(true);
         label->setMinimumWidth(360);
     }
-    const int answer = dialog.exec();
+    const int answer = runtime::runModal(dialog);
     activateAgain(owner);
     return answer == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class AudioBackend;
+class QDialog;
 class QWidget;
 class QWindow;
 class WindowPixels;
@@ -26,6 +27,9 @@ void handleEventsUntilShown(QWidget& window);
 // The pixels of a shown window, for controls that put their changes there themselves;
 // nothing where the window system offers no such way, or not for this window.
 std::unique_ptr<WindowPixels> windowPixels(QWindow& window);
+
+// Shows a modal dialog and waits until it is answered, as QDialog::exec() does; its result.
+int runModal(QDialog& dialog);
 
 // The system's short warning sound.
 void beep();

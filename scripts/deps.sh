@@ -17,7 +17,7 @@ packages=(
 )
 if [ "${1:-}" = web ]; then
     packages+=(
-        emscripten ninja-build patch python3 python3-fonttools zip
+        emscripten ninja-build patch python3 python3-fonttools python3-brotli zip
         fluidsynth lame
         chromium webkit2gtk-driver
     )

@@ -19,6 +19,18 @@ configure_options=(
     -nomake tests -nomake examples
     -no-feature-network -no-feature-sql -no-feature-dbus -no-feature-testlib
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-opengles3
+    # What the program never shows, which a static program would link all the same (style
+    # sheets, the accessibility factory and the dialogs reach every widget class).
+    -no-feature-style-stylesheet -no-feature-filedialog -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-wizard -no-feature-errormessage -no-feature-progressdialog
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-graphicsview
+    -no-feature-treeview -no-feature-tableview -no-feature-treewidget -no-feature-tablewidget
+    -no-feature-columnview -no-feature-toolbox -no-feature-calendarwidget -no-feature-datetimeedit
+    -no-feature-undoview -no-feature-undocommand -no-feature-textbrowser -no-feature-splashscreen
+    -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit -no-feature-fontcombobox
+    -no-feature-syntaxhighlighter
+    -no-feature-jpeg -no-feature-gif -no-feature-ico -no-feature-pdf
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
 )
 # Small mends of Qt's WebAssembly platform, each explained at its top.
 patches=("$top"/tools/web/qt-patches/*.patch)

@@ -7,9 +7,9 @@
   "use strict";
   // The program names its files as the desktop does; the page has them here.
   const files = {
-    "pinpon.wav": "sounds/pinpon.wav",
-    "endpinpon.wav": "sounds/endpinpon.wav",
-    "logoff.wav": "sounds/logoff.wav",
+    "pinpon.wav": "sounds/pinpon.mp3",
+    "endpinpon.wav": "sounds/endpinpon.mp3",
+    "logoff.wav": "sounds/logoff.mp3",
     "passport.mid": "sounds/passport.mp3",
   };
   let context = null;

@@ -18,6 +18,9 @@
 
   let program = null; // the program's handlers, once it has started
   let programFocus = ""; // the control that had the program's focus at the last outline
+  // The controls that the user moved the focus to here and the program was asked to focus,
+  // oldest first, until an outline tells of them.
+  let asked = [];
   let following = true; // the document's focus follows the program's
   let placing = false; // this script is moving the document's focus
 
@@ -192,8 +195,18 @@
   }
 
   function followFocus(focus) {
+    // The program following the user's own move, which more Tabs may have left behind by now:
+    // the focus stays where the user has it.
+    const echoed = asked.indexOf(focus);
+    if (echoed >= 0) {
+      asked = asked.slice(echoed + 1);
+      programFocus = focus;
+      return;
+    }
     const changed = focus !== programFocus;
     programFocus = focus;
+    if (changed)
+      asked = []; // the program moved the focus itself: what was asked before is past
     const target = byKey(focus);
     const active = document.activeElement;
     if (!following || !target || active === target)
@@ -226,14 +239,22 @@
   // handed none, so that its share of a change (describing its windows, comparing them,
   // writing out what changed) and the page's (changing the elements) fall in different
   // frames, and neither holds up the drawing of a run. A program that changes its windows at
-  // every frame has them taken in every few frames. In order, however many came.
+  // every frame has them taken in every few frames. In order, however many came. A change in
+  // which a window came or went (a dialog opened or closed, another screen) is taken in at
+  // once, with those before it, so that the page's windows come and go in the frame the
+  // program's do.
   const waiting = [];
   const mostFramesWaited = 3;
   let cameSinceFrame = false; // a change came since the last frame began, or since the check
   let framesWaited = 0;
   const mayWaitLonger = () => cameSinceFrame && framesWaited < mostFramesWaited;
-  function updateAfterFrame(json) {
+  function updateAfterFrame(json, windowsChanged) {
     cameSinceFrame = true;
+    if (windowsChanged) {
+      for (const changes of [...waiting.splice(0), json])
+        window.enkantanMirror.update(changes);
+      return;
+    }
     if (waiting.push(json) === 1)
       requestAnimationFrame(awaitQuietFrame);
   }
@@ -270,14 +291,34 @@
     if (placing)
       return;
     following = true;
-    if (event.target.dataset.key && program)
+    if (event.target.dataset.key && program) {
+      asked.push(event.target.dataset.key);
       program.focus(keyOf(event.target));
+    }
   });
+  // In a modal dialog Tab and Shift+Tab go round its controls, as in the program: past the
+  // last to the first, and back. The focus moves as after any Tab (focusin).
+  function keepInDialog(event) {
+    const dialog = event.target.closest("[aria-modal]");
+    if (!dialog)
+      return false;
+    const controls = Array.from(dialog.querySelectorAll("button, input"))
+      .filter((control) => !control.disabled);
+    if (event.shiftKey)
+      controls.reverse();
+    const at = controls.indexOf(event.target);
+    if (controls.length === 0 || (at >= 0 && at < controls.length - 1))
+      return false; // the browser's Tab goes on to the next
+    controls[0].focus({ preventScroll: true });
+    event.preventDefault();
+    return true;
+  }
+
   // Tab past the last control (or Shift+Tab before the first) takes the keyboard out of the
   // mirror, to the page or the browser: later outlines do not pull it back.
   let tabbing = false;
   root.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab")
+    if (event.key !== "Tab" || keepInDialog(event))
       return;
     tabbing = true;
     setTimeout(() => {

@@ -14,4 +14,6 @@ void notify(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(filter);
 }
 
+void heldBack(QAccessibleEvent*) {}
+
 } // namespace accessibility_bridge

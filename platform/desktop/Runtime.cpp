@@ -6,6 +6,7 @@
 #include "platform/desktop/X11WindowPixels.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -41,6 +42,10 @@ std::unique_ptr<WindowPixels> windowPixels(QWindow& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr; // Wayland's windows, and none at all on the offscreen platform
     return x11::windowPixels(window);
+}
+
+int runModal(QDialog& dialog) {
+    return dialog.exec();
 }
 
 void beep() {

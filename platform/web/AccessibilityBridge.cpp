@@ -84,4 +84,8 @@ void notify(QAccessibleEvent* event) {
     mirror().notify(event);
 }
 
+void heldBack(QAccessibleEvent* event) {
+    mirror().notifyHeld(event);
+}
+
 } // namespace accessibility_bridge

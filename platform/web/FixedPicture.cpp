@@ -6,12 +6,13 @@
 namespace fixed_picture {
 namespace {
 
-// The image rendered from the SVG at twice its size.
+// The image rendered from the SVG at twice its size, in the format the painter draws without
+// converting (the file may hold a palette).
 QImage imageFor(const QString& svgResource) {
     QString name = svgResource;
     if (name.endsWith(QLatin1String(".svg")))
         name.replace(name.size() - 4, 4, QStringLiteral(".png"));
-    QImage image(name);
+    QImage image = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2.0);
     return image;
 }

@@ -1,11 +1,13 @@
 #include "platform/web/PageMirror.h"
 
 #include "platform/AccessibleMirror.h"
+#include "platform/OutlineChanges.h"
 #include "platform/OutlineJson.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <iterator>
 #include <string>
 
 namespace page_mirror {
@@ -18,14 +20,25 @@ AccessibleMirror* connected = nullptr;
 // Hands the script the change as it is in memory, UTF-16, for the browser's own decoder (made
 // once) to read: embind would convert it to UTF-8 first and back in script.
 // clang-format off
-EM_JS(void, updateScript, (const ushort* json, int length), {
+EM_JS(void, updateScript, (const ushort* json, int length, bool windowsChanged), {
     if (!Module["mirrorDecoder"])
         Module["mirrorDecoder"] = new TextDecoder("utf-16le");
     const decoder = Module["mirrorDecoder"];
     const start = json >> 1;
-    enkantanMirror.updateAfterFrame(decoder.decode(HEAPU16.subarray(start, start + length)));
+    enkantanMirror.updateAfterFrame(decoder.decode(HEAPU16.subarray(start, start + length)),
+                                    windowsChanged);
 });
 // clang-format on
+
+// Whether a window came or went, or changed places with another.
+bool windowsChanged(const Outline& before, const OutlineChanges& changes) {
+    if (std::ssize(before.windows) != changes.windows.size())
+        return true;
+    for (qsizetype i = 0; i < changes.windows.size(); ++i)
+        if (before.windows[std::size_t(i)].key != changes.windows[i])
+            return true;
+    return false;
+}
 
 emscripten::val script() {
     return emscripten::val::global("enkantanMirror");
@@ -93,8 +106,9 @@ void show(const Outline& before, const Outline& now, const QStringList& news) {
     emscripten::val page = script();
     if (page.isUndefined())
         return;
-    const QString json = toJson(changesBetween(before, now), news);
-    updateScript(json.utf16(), int(json.size()));
+    const OutlineChanges changes = changesBetween(before, now);
+    const QString json = toJson(changes, news);
+    updateScript(json.utf16(), int(json.size()), windowsChanged(before, changes));
 }
 
 } // namespace page_mirror

@@ -3,7 +3,9 @@
 #include "platform/Screen.h"
 #include "platform/web/WebAudio.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -88,6 +90,22 @@ void handleEventsUntilShown(QWidget& window) {
 
 std::unique_ptr<WindowPixels> windowPixels(QWindow&) {
     return nullptr; // the page paints its windows into the browser's canvas at its frame
+}
+
+int runModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    // Qt's event dispatcher in a page ends a dialog's loop by marking itself interrupted, and
+    // the mark is taken by the next dispatch, whoever asks for it. A dialog closed by an event
+    // that its own loop delivered (a press or a key from the page's copy of the windows) has
+    // passed that loop's check by then: the mark outlives the loop, and the dispatch that the
+    // close asked for, to deliver what it posted (the copy's news of the close among them),
+    // takes it and returns at once, with nothing else to wake it. Marked again and taken here,
+    // it leaves a dispatch that delivers them.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->interrupt();
+        dispatcher->processEvents(QEventLoop::AllEvents);
+    }
+    return result;
 }
 
 void beep() {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,6 +34,11 @@ void toMirror(QAccessibleEvent* event) {
         listening->notify(event);
 }
 
+void heldToMirror(QAccessibleEvent* event) {
+    if (listening)
+        listening->notifyHeld(event);
+}
+
 // The mirror of the program's windows in a page, fed by the program's accessibility filter as
 // the page's bridge feeds it, with what it gives the page recorded.
 class MirrorTest : public testing::Test {
@@ -40,7 +46,7 @@ protected:
     MirrorTest() {
         listening = &mirror;
         QAccessible::setActive(true);
-        accessibility::install(&toMirror);
+        accessibility::install(&toMirror, &heldToMirror);
     }
     ~MirrorTest() override {
         accessibility::install();
@@ -108,7 +114,8 @@ TEST_F(MirrorTest, APrintedPageIsShownWithEverythingElseThatChangedAndAnnouncedO
     EXPECT_EQ(shown.size(), times);
 }
 
-TEST_F(MirrorTest, ARunIsShownAsItStartsAndEndsAndOnlyItsFinalValuesAreAnnounced) {
+// A run's counts are shown as it goes, every so often, and announced only when it ends.
+TEST_F(MirrorTest, ARunsCountsAreShownAsItGoesAndOnlyItsFinalValuesAreAnnounced) {
     if (!eventsFlow())
         GTEST_SKIP() << "no accessibility events on this platform";
     AppScreen& experiment = screens.screen(ScreenId::MonteCarlo);
@@ -118,9 +125,18 @@ TEST_F(MirrorTest, ARunIsShownAsItStartsAndEndsAndOnlyItsFinalValuesAreAnnounced
     QApplication::processEvents();
     shown.clear();
 
+    // Each frame of the run lasts a few milliseconds, as a display frame does: the run takes
+    // several times as long as its counts may wait to be shown.
+    auto* trials = experiment.findChild<Label*>(QStringLiteral("trialsLabel"));
+    QElapsedTimer clock;
+    QStringList counts; // as the screen showed them, one a frame
     int pumps = 0;
     services.onPump = [&](int k) {
         pump = pumps = k;
+        if (pumps == 1)
+            clock.start();
+        counts << trials->caption();
+        QTest::qSleep(4);
         QApplication::processEvents();
     };
     services.inputAnswers = {QStringLiteral("1000")};
@@ -130,19 +146,36 @@ TEST_F(MirrorTest, ARunIsShownAsItStartsAndEndsAndOnlyItsFinalValuesAreAnnounced
     QApplication::processEvents();
 
     ASSERT_GT(pumps, 100);
-    // The run's start is shown once, at its first pump: the buttons, and the drawing that its
-    // first step clears with them. After that nothing, whatever the counts do, until it has
-    // ended.
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_GT(clock.elapsed(), 4 * AccessibleMirror::heldChangesShownWithin.count());
+    // The start at the first pump, the end after the last; between them the count as the
+    // screen showed it then, further on each time, and not announced.
     EXPECT_EQ(shown.front().pump, 1);
     EXPECT_EQ(shown.back().pump, 0);
+    const QString countKey = keyOf(trials);
+    qsizetype lastSeen = -1;
+    int during = 0;
+    for (const Shown& s : shown) {
+        if (s.pump <= 1)
+            continue;
+        ++during;
+        const std::vector<Item>& items = s.outline.windows.front().items;
+        const auto count = std::find_if(items.begin(), items.end(),
+                                        [&](const Item& item) { return item.key == countKey; });
+        ASSERT_NE(count, items.end());
+        const qsizetype seen = counts.indexOf(count->text);
+        EXPECT_GT(seen, lastSeen) << "shown at pump " << s.pump << ": "
+                                  << count->text.toStdString();
+        lastSeen = seen;
+        EXPECT_TRUE(s.news.isEmpty()) << s.news.join(u'|').toStdString();
+    }
+    EXPECT_GE(during, 3);
     const QStringList final = shown.back().news;
-    const QString count = experiment.findChild<Label*>(QStringLiteral("trialsLabel"))->caption();
+    const QString count = trials->caption();
     EXPECT_TRUE(count.contains(QStringLiteral("1000")));
     EXPECT_TRUE(final.contains(count)) << final.join(u'|').toStdString();
     EXPECT_EQ(final.filter(QStringLiteral("π＝")).size(), 1);
     EXPECT_EQ(news().filter(QStringLiteral("打った点の総数")).size(), 1)
-        << "no count before the end";
+        << "no count announced before the end";
 }
 
 // A press from the page clicks the button later, from the event loop, and only if the mouse

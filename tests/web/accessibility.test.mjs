@@ -168,3 +168,176 @@ test('Tab and Shift+Tab move along the enabled buttons, the canvas shows where',
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// The Monte Carlo screen reached from the title by the keyboard, its explanation read: the
+// experiment can be run.
+async function monteCarloExplained() {
+  const page = await openPage();
+  await (await shown(page.getByRole('region', { name: /円環譚/ })))
+    .getByRole('button', { name: '次へ' }).press('Enter');
+  await (await shown(page.getByRole('region', { name: '円環譚 メニュー' })))
+    .getByRole('button', { name: /モンテカルロ法/ }).press('Enter');
+  const experiment = await shown(page.getByRole('region', { name: 'モンテカルロ法' }));
+  await experiment.getByRole('button', { name: '解説' }).press('Enter');
+  await announced(page, /モンテカルロ法/);
+  return { page, experiment };
+}
+
+// However an entry is answered, the page's copy closes its dialog in the frame in which the
+// program hands it the screen without it, the screen behind is usable again, and the focus is
+// on one of its buttons (or stays on the canvas where the keyboard was). Tab and Shift+Tab
+// meanwhile go round the dialog's controls, as in the program.
+test('an entry and its copy close together however it is answered, and Tab stays in it', async () => {
+  const { page, experiment } = await monteCarloExplained();
+
+  // The frame (of the page's animation frames) in which the program handed an outline without
+  // the dialog, and the one in which the copy's dialog had gone.
+  const watchClose = () => page.evaluate(() => {
+    const watch = window.dialogWatch = { frame: 0, handed: null, gone: null };
+    const open = () => document.querySelector('#mirror [role=dialog]:not([hidden])') !== null;
+    const check = () => {
+      if (watch.handed !== null && watch.gone === null && !open())
+        watch.gone = watch.frame;
+    };
+    const tick = () => {
+      watch.frame++;
+      check();
+      if (watch.gone === null)
+        requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    const handed = enkantanMirror.updateAfterFrame;
+    enkantanMirror.updateAfterFrame = (json, ...rest) => {
+      if (watch.handed === null && JSON.parse(json).windows.length === 1)
+        watch.handed = watch.frame;
+      handed(json, ...rest);
+      check();
+    };
+  });
+
+  const dialog = page.getByRole('dialog', { name: '打つ点の個数の設定' });
+  const field = dialog.getByRole('textbox', { name: /何個の点を打ちますか/ });
+  const answers = {
+    'Escape in the field': () => field.press('Escape'),
+    'Enter in the field': () => field.press('Enter'),
+    'OK': () => dialog.getByRole('button', { name: 'OK' }).press('Enter'),
+    'キャンセル': () => dialog.getByRole('button', { name: 'キャンセル' }).press('Space'),
+    'Escape on the canvas': async () => {
+      await page.mouse.click(5, 5); // beside the windows: the canvas takes the keyboard
+      await page.keyboard.press('Escape');
+    },
+  };
+  for (const [how, answer] of Object.entries(answers)) {
+    await experiment.getByRole('button', { name: '実験' }).press('Enter');
+    await shown(dialog);
+    assert.ok(await hasFocus(field), `${how}: the field has the focus`);
+    await field.fill('100');
+    await watchClose();
+    await answer();
+    await dialog.waitFor({ state: 'hidden', timeout: 2000 });
+    const watch = await page.evaluate(() => window.dialogWatch);
+    assert.ok(watch.handed !== null, `${how}: the program handed the screen without the dialog`);
+    assert.equal(watch.gone, watch.handed, `${how}: the copy's dialog went in the same frame`);
+    assert.equal(await experiment.evaluate((screen) => screen.inert), false, how);
+    // Usable again at once, or once the run of 100 points has ended.
+    await page.waitForFunction(() => Array.from(document.querySelectorAll('#mirror button'))
+      .some((button) => button.textContent === 'メニュー' && !button.disabled), null, timeout);
+    if (how.endsWith('canvas')) {
+      assert.ok(await page.locator('#screen').evaluate((c) => c === document.activeElement),
+                `${how}: the keyboard stays on the canvas`);
+      await page.keyboard.press('Tab'); // back to the copy
+    }
+    await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON' &&
+                                     document.activeElement.closest('[role=region]'),
+                               null, timeout);
+  }
+
+  // Tab and Shift+Tab go round the field, OK and キャンセル.
+  await experiment.getByRole('button', { name: '実験' }).press('Enter');
+  await shown(dialog);
+  assert.ok(await hasFocus(field));
+  const focusedName = () => page.evaluate(() =>
+    document.activeElement.tagName === 'INPUT' ? 'field' : document.activeElement.textContent);
+  const round = [];
+  for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await page.keyboard.press(key);
+    round.push(await focusedName());
+  }
+  assert.deepEqual(round, ['OK', 'キャンセル', 'field', 'OK', 'field', 'キャンセル', 'OK']);
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'hidden', timeout: 2000 });
+
+  // So does the Exit question, which Escape answers with いいえ.
+  await page.waitForFunction(() => document.activeElement?.closest('[role=region]'), null, timeout);
+  await experiment.getByRole('button', { name: '終了' }).press('Enter');
+  const question = await shown(page.getByRole('alertdialog', { name: 'πの歴史' }));
+  assert.ok(await hasFocus(question.getByRole('button', { name: /^はい/ })));
+  const choices = [];
+  for (const key of ['Tab', 'Tab', 'Shift+Tab']) {
+    await page.keyboard.press(key);
+    choices.push(await focusedName());
+  }
+  assert.deepEqual(choices, ['いいえ(N)', 'はい(Y)', 'いいえ(N)']);
+  await page.keyboard.press('Escape');
+  await question.waitFor({ state: 'hidden', timeout: 2000 });
+  await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON' &&
+                                   document.activeElement.closest('[role=region]'),
+                             null, timeout);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// During a long run the copy's count follows the screen's: the count it shows was the
+// screen's at most half a second before, at every moment of the run, and it is not announced
+// until the run ends.
+test('the copy’s count follows a run of 10000 points within half a second, unannounced', async () => {
+  const { page, experiment } = await monteCarloExplained();
+  await experiment.getByRole('button', { name: '実験' }).press('Enter');
+  const dialog = await shown(page.getByRole('dialog', { name: '打つ点の個数の設定' }));
+  await dialog.getByRole('textbox').fill('10000');
+
+  // When the program handed each count (it describes its windows as it hands them), when the
+  // copy showed it, and what was announced meanwhile.
+  await page.evaluate(() => {
+    const log = window.countLog = { started: null, handed: new Map(), shown: [], announced: [] };
+    addEventListener('keydown', () => { log.started ??= performance.now(); }, true); // OK
+    const countIn = (text) => text.match(/打った点の総数＝\s*(\d+)/)?.[1];
+    const handed = enkantanMirror.updateAfterFrame;
+    enkantanMirror.updateAfterFrame = (json, ...rest) => {
+      const count = countIn(json);
+      if (count !== undefined && !log.handed.has(count))
+        log.handed.set(count, performance.now());
+      handed(json, ...rest);
+    };
+    new MutationObserver(() => {
+      const count = countIn(document.getElementById('mirror-windows').textContent);
+      if (count !== undefined && count !== log.shown.at(-1)?.count)
+        log.shown.push({ count, at: performance.now() });
+    }).observe(document.getElementById('mirror-windows'),
+               { subtree: true, childList: true, characterData: true });
+    new MutationObserver(() => {
+      log.announced.push(document.getElementById('announcements').textContent);
+    }).observe(document.getElementById('announcements'),
+               { subtree: true, childList: true, characterData: true });
+  });
+  await dialog.getByRole('button', { name: 'OK' }).press('Enter');
+  const estimate = await announced(page, /打った点の総数＝\s*10000/);
+  const log = await page.evaluate(() => ({ ...window.countLog,
+                                           handed: Object.fromEntries(window.countLog.handed) }));
+
+  const final = log.shown.findIndex((s) => s.count === '10000');
+  assert.ok(final > 10, `the copy showed counts as the run went: ${JSON.stringify(log.shown)}`);
+  // Until the first count, the copy had none while the screen counted from its first frame.
+  const behind = [{ count: 'none', behind: log.shown[0].at - log.started },
+                  ...log.shown.slice(0, final).map((s, i) => ({
+                    count: s.count, behind: log.shown[i + 1].at - log.handed[s.count],
+                  }))];
+  const worst = behind.reduce((a, b) => (b.behind > a.behind ? b : a));
+  assert.ok(worst.behind <= 500,
+            `the copy showed ${worst.count} until ${Math.round(worst.behind)} ms after the ` +
+            'screen had it');
+  assert.deepEqual(log.announced.filter((text) => /打った点の総数/.test(text)), [estimate],
+                   'only the end of the run is announced');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

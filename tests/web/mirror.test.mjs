@@ -151,3 +151,33 @@ test('changes handed as the program hands them are all taken in, in order, while
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// The program follows the user's moves of the focus a little later: an outline that tells of
+// one the user has since moved on from leaves the focus where the user has it; a focus the
+// program moves itself is followed.
+test('the focus stays where the user moved it while the program catches up', async () => {
+  const page = await pageWithoutTheProgram();
+  const buttons = ['10', '11', '12'].map((key) => item('button', key, `b${key}`));
+  await page.evaluate(() => {
+    window.asked = [];
+    enkantanMirror.attach({ focus: (key) => window.asked.push(String(key)), press() {},
+                            edited() {}, key() {} });
+  });
+  await update(page, { windows: ['1'], changed: [screen(buttons, ['10', '11', '12'])],
+                       focus: '10' });
+  const focused = () => page.evaluate(() => document.activeElement?.dataset.key);
+  assert.equal(await focused(), '10');
+  // Tab, Tab: the program is asked for 11, then 12, and tells of 11 first.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await page.evaluate(() => window.asked), ['11', '12']);
+  await update(page, { windows: ['1'], changed: [], focus: '11' });
+  assert.equal(await focused(), '12', 'not pulled back to 11');
+  await update(page, { windows: ['1'], changed: [], focus: '12' });
+  assert.equal(await focused(), '12');
+  // The program moves it itself (a screen's first useful button).
+  await update(page, { windows: ['1'], changed: [], focus: '10' });
+  assert.equal(await focused(), '10');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  deviceContext, devices, press, pressTo, shownScreen, siteAndBrowserForTests,
+  deviceContext, devices, keptFiles, press, pressTo, shownScreen, siteAndBrowserForTests,
+  siteFiles,
 } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
@@ -16,10 +17,7 @@ test('with the network cut after the first visit, a reload shows the title and t
   await page.goto(shared.site.url + '?mute=1');
   await shownScreen(page, 'Title');
   // The worker has taken every file into its cache.
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    return registration.active?.state === 'activated';
-  });
+  await keptFiles(page, siteFiles().length);
 
   await context.setOffline(true);
   shared.site.close();

@@ -2,44 +2,21 @@
 // playwright-core, the design places of the screens and their buttons, and the comparison of
 // the page's pixels with the desktop gallery's pictures of the same states.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
+import { serveSite as serveFiles } from './site-server.mjs';
+
 export const siteDir = process.env.ENKAN_SITE_DIR ??
   path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 export const galleryDir = process.env.ENKAN_GALLERY_DIR;
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
-  '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.webmanifest': 'application/manifest+json',
-};
-
-// A static server of the site, as a school's server would host it, with `headers` on every answer.
-export async function serveSite(dir = siteDir, headers = {}) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      ...headers, 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  let open = true;
-  const close = () => {
-    if (open)
-      server.close();
-    open = false;
-  };
-  return { url: `http://127.0.0.1:${server.address().port}/`, close };
+// A static server of the site, as a school's server would host it, with `headers` on every
+// answer; `options` as site-server.mjs takes them (compressed copies, a slow line, …).
+export function serveSite(dir = siteDir, headers = {}, options = {}) {
+  return serveFiles(dir, { ...options, headers });
 }
 
 export function launchBrowser() {
@@ -237,11 +214,10 @@ export async function openOnDevice(browser, url, device, input = 'mouse',
   return page;
 }
 
-// Where the shown window stands on the page, found from its pixels (CSS pixels): the box of
-// everything that is not the page's ground, and the factor it is drawn at, from the width of
-// `screenName`'s client area and the page's frame around it.
-export async function locate(page, screenName) {
-  const png = PNG.sync.read(await page.screenshot({ scale: 'css' }));
+// Where the shown window stands in a picture of the page (`png`, at one picture pixel a CSS
+// pixel): the box of everything that is not the page's ground, and the factor it is drawn at,
+// from the width of `screenName`'s client area and the page's frame around it.
+export function placeIn(png, screenName) {
   const ground = png.data.slice(0, 3);
   let left = png.width, top = png.height, right = -1, bottom = -1;
   for (let y = 0; y < png.height; y++) {
@@ -257,6 +233,19 @@ export async function locate(page, screenName) {
   const factor = box.width / (screens[screenName].width + 2 * frame.x);
   return { box, factor, page: { width: png.width, height: png.height },
            client: { x: box.x + frame.x * factor, y: box.y + frame.y * factor } };
+}
+
+// Where the shown window stands on the page (see `placeIn`).
+export async function locate(page, screenName) {
+  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName);
+}
+
+// A rectangle of the shown screen's client area (logical pixels at the design size) on the
+// page, in CSS pixels.
+export function onPage(place, [x, y, width, height]) {
+  return { x: Math.round(place.client.x + x * place.factor),
+           y: Math.round(place.client.y + y * place.factor),
+           width: Math.round(width * place.factor), height: Math.round(height * place.factor) };
 }
 
 // The centre of a button of the shown screen, on the page (CSS pixels).
@@ -296,4 +285,37 @@ export async function press(page, input, place, screenName, buttonName) {
 export async function pressTo(page, input, place, screenName, buttonName, nextScreen) {
   await press(page, input, place, screenName, buttonName);
   return shownScreen(page, nextScreen);
+}
+
+// The files of the site as the worker lists them: all but the worker and compressed copies.
+export function siteFiles(dir = siteDir) {
+  return fs.readdirSync(dir, { recursive: true })
+    .map((name) => name.split(path.sep).join('/'))
+    .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js' &&
+                      !/\.(br|gz)$/.test(name))
+    .sort();
+}
+
+// Waits until `condition(arg)`, which may wait for promises, holds in the page (Playwright's
+// own wait does not wait for a promise).
+export async function until(page, condition, arg, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(condition, arg))) {
+    if (Date.now() > end)
+      throw new Error('timed out waiting for ' + condition);
+    await page.waitForTimeout(100);
+  }
+}
+
+// The names of the files the worker keeps, once it keeps `count` of them.
+export async function keptFiles(page, count, timeout = 30000) {
+  await until(page, async (wanted) => {
+    const names = (await caches.keys()).filter((name) => name.startsWith('enkantan-'));
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === wanted;
+  }, count, timeout);
+  return page.evaluate(async () => {
+    const [name] = (await caches.keys()).filter((n) => n.startsWith('enkantan-'));
+    return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1))
+      .sort();
+  });
 }

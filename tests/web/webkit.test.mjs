@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { buttons, clientRect, screens, serveSite } from './support.mjs';
+import { buttons, onPage, placeIn, serveSite } from './support.mjs';
 
 const driverProgram = '/usr/bin/WebKitWebDriver';
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -59,13 +59,25 @@ function written(png, rect) {
   return false;
 }
 
-async function press(screenName, buttonName) {
-  const area = clientRect(screens[screenName]);
-  const [x, y, w, h] = buttons[screenName][buttonName];
+// Where the shown window stands, once it has been drawn and stood still a moment.
+async function shownPlace(screenName) {
+  let last = null;
+  for (let tries = 0; tries < 60; tries++) {
+    const place = placeIn(await screenshot(), screenName);
+    if (last && JSON.stringify(last.box) === JSON.stringify(place.box))
+      return place;
+    last = place;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  throw new Error(`${screenName} did not stand still`);
+}
+
+async function press(place, screenName, buttonName) {
+  const button = onPage(place, buttons[screenName][buttonName]);
   await call('POST', `/session/${session}/actions`, { actions: [{
     type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-    actions: [{ type: 'pointerMove', x: Math.round(area.x + x + w / 2),
-                y: Math.round(area.y + y + h / 2) },
+    actions: [{ type: 'pointerMove', x: Math.round(button.x + button.width / 2),
+                y: Math.round(button.y + button.height / 2) },
               { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
   }] });
   await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -114,7 +126,8 @@ before(async () => {
     'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
   } } });
   session = created.sessionId;
-  await call('POST', `/session/${session}/window/rect`, { width: 1024, height: 768 });
+  // About an iPad in landscape, at the factor the page gives it.
+  await call('POST', `/session/${session}/window/rect`, { width: 1180, height: 820 });
 });
 
 after(async () => {
@@ -126,21 +139,23 @@ after(async () => {
 
 test('WebKit shows the title and the main menu, and runs Monte Carlo with 100',
      { skip: !available && 'WebKitWebDriver is not installed' }, async (t) => {
-  await call('POST', `/session/${session}/url`, { url: site.url + '?scale=1&mute=1' });
+  await call('POST', `/session/${session}/url`, { url: site.url + '?mute=1' });
   await waitFor('the program', () =>
     run('return document.getElementById("screen").style.display === "block";'));
-  await new Promise((resolve) => setTimeout(resolve, 2000));
-  assert.ok(written(await screenshot(), clientRect(screens.Title)), 'the title is drawn');
+  const title = await shownPlace('Title');
+  assert.ok(written(await screenshot(), title.box), 'the title is drawn');
 
-  await press('Title', 'next');
-  assert.ok(written(await screenshot(), clientRect(screens.MainMenu)), 'the main menu is drawn');
-  await press('MainMenu', 'monteCarlo');
-  await press('MonteCarlo', 'explain');
-  await press('MonteCarlo', 'experiment');
+  await press(title, 'Title', 'next');
+  const menu = await shownPlace('MainMenu');
+  assert.ok(menu.box.width !== title.box.width, 'the main menu is shown');
+  assert.ok(written(await screenshot(), menu.box), 'the main menu is drawn');
+  await press(menu, 'MainMenu', 'monteCarlo');
+  const experiment = await shownPlace('MonteCarlo');
+  await press(experiment, 'MonteCarlo', 'explain');
+  await press(experiment, 'MonteCarlo', 'experiment');
   await keys('100\uE007'); // Enter
   await new Promise((resolve) => setTimeout(resolve, 6000));
-  const area = clientRect(screens.MonteCarlo);
-  assert.ok(written(await screenshot(), { x: area.x + 28, y: area.y + 386, width: 310, height: 20 }),
+  assert.ok(written(await screenshot(), onPage(experiment, [28, 386, 310, 20])),
             'the run counted its points');
   t.diagnostic(`WebKit page process peak memory: ${webProcessPeak().toFixed(0)} MB`);
 });
