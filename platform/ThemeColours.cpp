@@ -175,8 +175,10 @@ QPalette paletteOf(const Colours& colours, const QPalette& design) {
         const auto group = static_cast<QPalette::ColorGroup>(g);
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const auto role = static_cast<QPalette::ColorRole>(r);
-            palette.setColor(group, role,
-                             QColor::fromRgba(shown(colours, design.color(group, role).rgba())));
+            // Only what changes: the palette is otherwise the system's, as it was.
+            const QRgb was = design.color(group, role).rgba();
+            if (const QRgb now = shown(colours, was); now != was)
+                palette.setColor(group, role, QColor::fromRgba(now));
         }
     }
     // The page's ground and its text are the theme's own, not turned-over greys; the
