@@ -3,6 +3,7 @@
 #include "app/ScreenFactory.h"
 #include "framework/AppScreen.h"
 #include "platform/Services.h"
+#include "platform/TextFit.h"
 
 ScreenRegistry::ScreenRegistry(Services& services, QPoint desktopOrigin)
     : services_(services), desktopOrigin_(desktopOrigin) {}
@@ -17,6 +18,7 @@ AppScreen& ScreenRegistry::screen(ScreenId id) {
     auto& slot = screens_.at(static_cast<std::size_t>(screenNumber(id) - 1));
     if (!slot) {
         slot = createScreen(id, *this);
+        fitLabelTexts(*slot);
         slot->placeOn(desktopOrigin_);
     }
     return *slot;
@@ -46,8 +48,8 @@ void ScreenRegistry::show(AppScreen& target) {
     target.focusFirstUsefulButton();
 }
 
-void ScreenRegistry::startUp() {
-    show(screen(ScreenId::Title));
+void ScreenRegistry::startUp(ScreenId first) {
+    show(screen(first));
 }
 
 void ScreenRegistry::switchScreen(Screen& from, ScreenId to) {

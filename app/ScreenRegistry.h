@@ -20,8 +20,10 @@ public:
     ScreenRegistry(const ScreenRegistry&) = delete;
     ScreenRegistry& operator=(const ScreenRegistry&) = delete;
 
-    // Creates and shows the title screen alone and runs its Activate handler.
-    void startUp();
+    // Creates and shows the first screen alone, the title unless a teacher's link named
+    // another, and runs its Activate handler: a screen opened so behaves as one reached from
+    // its menu.
+    void startUp(ScreenId first = ScreenId::Title);
     // Moves the design desktop, with every screen made so far, to `desktopOrigin`.
     void moveDesktop(QPoint desktopOrigin);
 

@@ -1,14 +1,19 @@
 #include "app/JapaneseQtTexts.h"
 #include "app/ScreenRegistry.h"
+#include "framework/ScreenNames.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
+#include "platform/KeptSupports.h"
 #include "platform/Launch.h"
 #include "platform/QtServices.h"
+#include "platform/ThemeColours.h"
+#include "supports/SupportPanel.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv) {
-    const launch::Start start = launch::prepare(argc, argv);
+    const launch::Start start = launch::prepare(argc, argv, screen_names::all());
     if (start.exitStatus)
         return *start.exitStatus;
 
@@ -18,14 +23,27 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("enkantan"));
     QApplication::setApplicationVersion(QStringLiteral(ENKAN_VERSION));
     launch::settle(start);
-    fonts::install();
+    // The link's choices hold for this start; the panel keeps what the pupil chooses.
+    const SupportSettings supports = start.supports.over(kept_supports::load());
+    fonts::install(supports.udFace);
     accessibility::install();
+    theme_colours::use(supports);
+    SupportPanel panel(supports, [](const SupportSettings& chosen) {
+        theme_colours::use(chosen);
+        kept_supports::save(chosen);
+    });
     const JapaneseQtTexts japaneseQtTexts;
 
     QtServices services(start.sound ? QtServices::Sound::On : QtServices::Sound::Off);
     ScreenRegistry screens(services);
-    launch::placeDesktop(start, app, [&screens](QPoint origin) { screens.moveDesktop(origin); });
+    launch::placeDesktop(start, app, [&screens, &panel](QPoint origin) {
+        screens.moveDesktop(origin);
+        if (const QScreen* display = QGuiApplication::primaryScreen())
+            panel.placeBeside(QRect(origin, launch::designDesktop), display->availableGeometry());
+    });
+    if (start.supportWindow)
+        panel.show();
     launch::endOnRequest(app, [&services] { services.end(); });
-    screens.startUp();
+    screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include "platform/FixedPicture.h"
 #include "platform/PictureSurface.h"
 #include "platform/Shapes.h"
+#include "platform/ThemeColours.h"
+#include "platform/ThemedPicture.h"
 #include "platform/Twips.h"
 
 #include <QFile>
@@ -220,15 +222,11 @@ std::optional<QPointF> Label::lineOrigin() {
 }
 
 void Label::setForeColor(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    theme_colours::setDesignColour(*this, QPalette::WindowText, colour);
 }
 
 void Label::setBackColor(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    theme_colours::setDesignColour(*this, QPalette::Window, colour);
 }
 
 void Label::setCentred(bool centred) {
@@ -294,15 +292,15 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& desig
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
+    painter.fillRect(rect(), theme_colours::shown(background_));
     QSizeF size = fixed_picture::defaultSize(resource_);
     if (size.isEmpty())
         return;
     size.scale(pictureSize_, Qt::KeepAspectRatio);
     painter.setClipRect(rect());
     if (paper_.isValid())
-        painter.fillRect(QRectF(QPointF(0, 0), size), paper_);
-    fixed_picture::render(painter, resource_, QRectF(QPointF(0, 0), size));
+        painter.fillRect(QRectF(QPointF(0, 0), size), theme_colours::shown(paper_));
+    themed_picture::render(painter, resource_, QRectF(QPointF(0, 0), size));
 }
 
 void PictureBox::setPaper(const QColor& colour) {

@@ -6,17 +6,21 @@
 
 namespace fonts {
 
-void install() {
+void install(bool udFace) {
     // Faces the program carries itself (a browser page has no system fonts); the desktop
     // takes them from the system and carries none.
     QDirIterator embedded(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
     while (embedded.hasNext())
         QFontDatabase::addApplicationFont(embedded.next());
-    QFont::insertSubstitution(pGothic, QStringLiteral("Ume P Gothic"));
-    QFont::insertSubstitution(gothic, QStringLiteral("Ume Gothic"));
-    QFont::insertSubstitution(pMincho, QStringLiteral("Ume P Mincho"));
-    QFont::insertSubstitution(mincho, QStringLiteral("Ume Mincho"));
-    QApplication::setFont(defaultFont());
+    // The universal-design face takes the place of all four, proportional for proportional.
+    const QString proportional = udFace ? udPGothic : QStringLiteral("Ume P Gothic");
+    const QString fixed = udFace ? udGothic : QStringLiteral("Ume Gothic");
+    QFont::insertSubstitution(pGothic, proportional);
+    QFont::insertSubstitution(gothic, fixed);
+    QFont::insertSubstitution(pMincho, udFace ? udPGothic : QStringLiteral("Ume P Mincho"));
+    QFont::insertSubstitution(mincho, udFace ? udGothic : QStringLiteral("Ume Mincho"));
+    QFont::insertSubstitution(defaultFamily, proportional);
+    QApplication::setFont(named(udFace ? udPGothic : defaultFamily, defaultPointSize));
 }
 
 QFont named(const QString& family, double pointSize, bool bold, bool italic) {

@@ -16,9 +16,14 @@ inline const QString mincho = QStringLiteral("ＭＳ 明朝");
 inline const QString defaultFamily = QStringLiteral("Ume P Gothic");
 inline constexpr double defaultPointSize = 9.0;
 
-// Maps the four names to the Ume faces and makes Ume P Gothic 9 pt the default. Call once,
-// after the application object exists.
-void install();
+// The universal-design faces (Morisawa's BIZ UD Gothic, fonts-morisawa-bizud-gothic).
+inline const QString udPGothic = QStringLiteral("BIZ UDPGothic");
+inline const QString udGothic = QStringLiteral("BIZ UDGothic");
+
+// Maps the four names to the Ume faces and makes Ume P Gothic 9 pt the default, or with
+// `udFace` all of them to the universal-design faces. Call once, after the application
+// object exists.
+void install(bool udFace = false);
 
 QFont named(const QString& family, double pointSize, bool bold = false, bool italic = false);
 QFont defaultFont();

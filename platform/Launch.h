@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/SupportSettings.h"
+
 #include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,10 +24,20 @@ struct Start {
     std::optional<int> exitStatus;
     bool sound = true;
     double scale = 1.0; // the factor the design desktop is shown at
+    // The teacher's link: the supports it chose, and the screen to open first by name (one of
+    // the names given to prepare; empty: the title screen).
+    SupportChoice supports;
+    QString screen;
+    // The サポート panel is a window beside the screens (the desktop), or the page's own.
+    bool supportWindow = true;
 };
 
-// Before the application object exists: Qt reads some settings as it is made.
-Start prepare(int& argc, char** argv);
+// The design desktop the screens stand on, in logical pixels.
+inline constexpr QSize designDesktop{800, 600};
+
+// Before the application object exists: Qt reads some settings as it is made. `screenNames`
+// are the names a link may give the first screen.
+Start prepare(int& argc, char** argv, const QStringList& screenNames);
 
 // Once the application object exists: the program's names and icon, where it finds its files.
 void settle(const Start& start);

@@ -4,6 +4,8 @@
 #include "platform/Fonts.h"
 #include "platform/ImageParts.h"
 #include "platform/QBColor.h"
+#include "platform/Screen.h"
+#include "platform/ThemeColours.h"
 #include "platform/ThinLine.h"
 #include "platform/Twips.h"
 #include "platform/WideLine.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -116,6 +119,9 @@ PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRect
     setObjectName(name);
     placeInTwips(*this, designRect);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    backColor_ = theme_colours::shown(backColor_);
+    theme_colours::onChange(*this,
+                            [this](const theme_colours::Colours& before) { followTheme(before); });
     // What changed is handed to Qt when the window is about to paint.
     if (parent)
         window()->installEventFilter(this);
@@ -126,7 +132,7 @@ PictureSurface::~PictureSurface() {
 }
 
 void PictureSurface::setBackColor(const QColor& colour) {
-    backColor_ = colour;
+    backColor_ = theme_colours::shown(colour);
     discardImage();
 }
 
@@ -251,6 +257,34 @@ void PictureSurface::restoreKept() const {
         netChanges_.reset(DirectPixels::pixelCount(image_));
     }
     kept_ = {};
+}
+
+void PictureSurface::followTheme(const theme_colours::Colours& before) {
+    const theme_colours::Colours& now = theme_colours::currentColours();
+    const QRgb oldGround = backColor_.rgb();
+    const QRgb newGround = theme_colours::reshown(oldGround, before, now);
+    backColor_ = QColor::fromRgb(newGround);
+    restoreKept();
+    if (image_.isNull())
+        return;
+    finishClear();
+    endPainting();
+    std::unordered_map<QRgb, QRgb> known; // a drawing has few colours
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x) {
+            auto [at, fresh] = known.try_emplace(row[x]);
+            if (fresh)
+                at->second = theme_colours::recoloured(row[x], oldGround, newGround, before, now);
+            row[x] = at->second;
+        }
+    }
+    const double width = dotSide() / image_.devicePixelRatio();
+    for (std::size_t n = 0; n < pens_.size(); ++n)
+        pens_[n] = QPen(qbColor(static_cast<int>(n)), width);
+    painterColour_ = -1;
+    netChanges_.reset(DirectPixels::pixelCount(image_)); // painted in full
+    update();
 }
 
 void PictureSurface::releaseWhenHidden() {

@@ -18,6 +18,10 @@
 #include <span>
 #include <vector>
 
+namespace theme_colours {
+struct Colours;
+}
+
 // A text run as it was printed, for reading a surface back without reading pixels.
 struct PrintedRun {
     QString text;
@@ -182,6 +186,8 @@ private:
     void releaseWhenHidden();
     void keepCompactly();
     void restoreKept() const;
+    // What is drawn, in the colours of the theme now in use instead of `before`'s.
+    void followTheme(const theme_colours::Colours& before);
     void textChanged();
     void announceText();
 

@@ -1,5 +1,7 @@
 #include "platform/QBColor.h"
 
+#include "platform/ThemeColours.h"
+
 #include <array>
 
 QColor qbColor(int number) {
@@ -10,8 +12,8 @@ QColor qbColor(int number) {
         qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
     };
     if (number < 0 || number >= static_cast<int>(palette.size()))
-        return QColor(palette[0]);
-    return QColor(palette[static_cast<std::size_t>(number)]);
+        return theme_colours::shown(QColor(palette[0]));
+    return theme_colours::shown(QColor(palette[static_cast<std::size_t>(number)]));
 }
 
 QColor bgrColor(unsigned int value) {

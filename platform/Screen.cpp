@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/ThemeColours.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -24,9 +25,7 @@ Screen::Screen(Services& services, const ScreenDesign& design)
     setGeometry(twips::rect(design.left, design.top, design.width, design.height));
     setFixedSize(twips::toPixels(design.width), twips::toPixels(design.height));
     if (design.background) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, *design.background);
-        setPalette(p);
+        theme_colours::setDesignColour(*this, QPalette::Window, *design.background);
         setAutoFillBackground(true);
     }
 }

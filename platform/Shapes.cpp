@@ -1,5 +1,6 @@
 #include "platform/Shapes.h"
 
+#include "platform/ThemeColours.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -15,14 +16,16 @@ void ShapeLayer::paint(QPainter& painter, QPointF origin) const {
         return origin + QPointF(twips::toPixelsF(p.x()), twips::toPixelsF(p.y()));
     };
     for (const LineShape& line : lines_) {
-        painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(
+            QPen(theme_colours::shown(line.colour), line.width, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(at(line.from), at(line.to));
     }
     for (const RectShape& rect : rects_) {
         // The outline lies inside the rectangle, as a framing shape's border does.
         const QRectF outer(at(rect.rect.topLeft()), at(rect.rect.bottomRight()));
         const double half = rect.width / 2.0;
-        painter.setPen(QPen(rect.colour, rect.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(theme_colours::shown(rect.colour), rect.width, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(outer.adjusted(half, half, -half - 1, -half - 1));
     }
     painter.restore();
@@ -32,10 +35,12 @@ void paintSunkenBorder(QPainter& painter, const QRect& outer) {
     // Filled one pixel wide rather than stroked, so that the two frames stay one pixel each,
     // touching, whatever the display's scale: a stroked line straddles its coordinates.
     const auto frame = [&](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
-        painter.fillRect(rect.x(), rect.y(), rect.width(), 1, topLeft);
-        painter.fillRect(rect.x(), rect.y(), 1, rect.height(), topLeft);
-        painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, bottomRight);
-        painter.fillRect(rect.right(), rect.y(), 1, rect.height(), bottomRight);
+        painter.fillRect(rect.x(), rect.y(), rect.width(), 1, theme_colours::shown(topLeft));
+        painter.fillRect(rect.x(), rect.y(), 1, rect.height(), theme_colours::shown(topLeft));
+        painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1,
+                         theme_colours::shown(bottomRight));
+        painter.fillRect(rect.right(), rect.y(), 1, rect.height(),
+                         theme_colours::shown(bottomRight));
     };
     // QRect's right() and bottom() are the control's last pixels, so the outer frame is
     // `outer` itself.

@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-    fonts-horai-umefont qt6-translations-l10n
+    fonts-horai-umefont fonts-morisawa-bizud-gothic qt6-translations-l10n
     libgtest-dev libgmock-dev
     libbenchmark-dev
     xvfb xauth xdotool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SupportSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,18 +15,22 @@ struct CommandLine {
     std::optional<double> scale; // unset: as large as the screen allows
     bool mute = false;
     bool platformChosen = false; // -platform was given
+    SupportChoice supports;      // --theme, --colours, --font
+    QString screen;              // --screen: the screen to open first, by name; empty: the title
     QString mistake;             // for Request::Mistake: what was wrong, in one line
 };
 
 inline constexpr double smallestScale = 1.0;
 inline constexpr double largestScale = 4.0;
 
-// `arguments` as the program received them, its own name first.
-CommandLine parseCommandLine(const QStringList& arguments);
+// `arguments` as the program received them, its own name first; `screenNames` the names
+// --screen takes.
+CommandLine parseCommandLine(const QStringList& arguments, const QStringList& screenNames);
 
 // The usage, in English and Japanese.
-QString usageText();
+QString usageText(const QStringList& screenNames);
 
 // Answers a request other than Start: the usage or the version on standard output, or the
 // mistake and the usage on standard error. Returns the exit status (0, or 2 for a mistake).
-int answerCommandLine(const CommandLine& commandLine, const QString& version);
+int answerCommandLine(const CommandLine& commandLine, const QString& version,
+                      const QStringList& screenNames);

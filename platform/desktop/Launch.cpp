@@ -12,22 +12,25 @@
 
 namespace launch {
 
-Start prepare(int& argc, char** argv) {
+Start prepare(int& argc, char** argv, const QStringList& screenNames) {
     // The command line is read before anything opens a display, so that --help and
     // --version work anywhere.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(arguments, screenNames);
     Start start;
     if (commandLine.request != CommandLine::Request::Start) {
-        start.exitStatus = answerCommandLine(commandLine, QStringLiteral(ENKAN_VERSION));
+        start.exitStatus =
+            answerCommandLine(commandLine, QStringLiteral(ENKAN_VERSION), screenNames);
         return start;
     }
     chooseWindowSystem(commandLine.platformChosen);
     chooseQtForFrameByFrameRuns();
     start.scale = display_scale::apply(commandLine.scale, argc, argv);
     start.sound = !commandLine.mute;
+    start.supports = commandLine.supports;
+    start.screen = commandLine.screen;
     return start;
 }
 

@@ -22,7 +22,7 @@ PageAddress pageAddress() {
 
 } // namespace
 
-Start prepare(int&, char**) {
+Start prepare(int&, char**, const QStringList& screenNames) {
     const PageAddress address = pageAddress();
     Start start;
     // Silent when the address says so, or when the page was started with its button for
@@ -33,6 +33,11 @@ Start prepare(int&, char**) {
     start.scale = address.fixedScale.value_or(
         page_fit::fittingFactor(page_layout::windowSize(), page_fit::designDesktop));
     page_layout::useFactor(start.scale);
+    start.supports = address.supports;
+    start.supportWindow = false; // the page shows the panel around its canvas
+    // A name the program does not know is ignored, as the address's other words are.
+    if (screenNames.contains(address.screen))
+        start.screen = address.screen;
     return start;
 }
 

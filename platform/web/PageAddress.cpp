@@ -18,5 +18,12 @@ PageAddress PageAddress::parse(const QString& query) {
     const double scale = items.queryItemValue(QStringLiteral("scale")).toDouble(&ok);
     if (ok && scale >= smallestScale && scale <= largestScale)
         address.fixedScale = scale;
+    const auto value = [&items](const char* key) {
+        return items.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    };
+    address.supports.theme = support_names::themeNamed(value("theme"));
+    address.supports.universalColours = support_names::universalColoursNamed(value("colours"));
+    address.supports.udFace = support_names::udFaceNamed(value("font"));
+    address.screen = value("screen");
     return address;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // Every caption and label text of every screen fits its control at its font, measured with
@@ -67,3 +69,21 @@ TEST(LayoutFit, ScreenFontsResolveToTheUmeFaces) {
 }
 
 } // namespace
+
+// Run with ENKAN_FONT=ud (ctest does): the faces the screens name are then drawn with the
+// universal-design faces.
+TEST(LayoutFit, UdFaceTakesThePlaceOfEveryScreenFace) {
+    if (qgetenv("ENKAN_FONT") != "ud")
+        GTEST_SKIP() << "only with ENKAN_FONT=ud";
+    FakeServices services;
+    ScreenRegistry screens(services);
+    for (const auto& [screen, control, family] :
+         {std::tuple{ScreenId::Title, "titleLabel", "BIZ UDPGothic"},
+          std::tuple{ScreenId::MainMenu, "titleLabel", "BIZ UDGothic"},
+          std::tuple{ScreenId::MainMenu, "firstPeriodButton", "BIZ UDPGothic"},
+          std::tuple{ScreenId::FormulaMenu, "machinButton", "BIZ UDPGothic"}}) {
+        auto* widget = screens.screen(screen).findChild<QWidget*>(QString::fromLatin1(control));
+        ASSERT_TRUE(widget) << control;
+        EXPECT_EQ(QFontInfo(widget->font()).family(), QString::fromLatin1(family)) << control;
+    }
+}

@@ -1,6 +1,7 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "framework/ScreenCatalogue.h"
+#include "framework/ScreenNames.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -198,3 +199,65 @@ TEST(Navigation, ActivateRunsOnlyWhenAScreenIsShownByTheProgram) {
 }
 
 } // namespace
+
+namespace {
+
+// The names of a teacher's link and the screens they open.
+const std::pair<const char*, ScreenId> linkedScreens[] = {
+    {"menu", ScreenId::MainMenu},
+    {"history-1", ScreenId::FirstPeriod},
+    {"history-2", ScreenId::SecondPeriod},
+    {"history-3", ScreenId::ThirdPeriod},
+    {"formulas", ScreenId::FormulaMenu},
+    {"machin", ScreenId::Machin},
+    {"matsunaga-1", ScreenId::MatsunagaPiSquared},
+    {"matsunaga-2", ScreenId::MatsunagaPi},
+    {"vega", ScreenId::Vega},
+    {"gauss", ScreenId::Gauss},
+    {"stormer", ScreenId::Stormer},
+    {"rutherford", ScreenId::Rutherford},
+    {"wallis", ScreenId::Wallis},
+    {"gregory-leibniz", ScreenId::GregoryLeibniz},
+    {"euler", ScreenId::Euler},
+    {"polygon", ScreenId::InscribedPolygon},
+    {"monte-carlo", ScreenId::MonteCarlo},
+    {"buffon", ScreenId::BuffonNeedle},
+    {"proof", ScreenId::ProofFirstPage},
+    {"title", ScreenId::Title},
+};
+
+} // namespace
+
+// A screen named by a link opens alone, with the sounds of an arrival from its menu, and
+// its Menu leads to the main menu.
+TEST(Navigation, ALinkOpensTheScreenItNamesAsIfReachedFromTheMenu) {
+    EXPECT_EQ(screen_names::all().size(), std::ssize(linkedScreens));
+    for (const auto& [name, id] : linkedScreens) {
+        SCOPED_TRACE(name);
+        const std::optional<ScreenId> named = screen_names::screenNamed(QString::fromLatin1(name));
+        ASSERT_EQ(named, id);
+
+        FakeServices fromMenu;
+        ScreenRegistry menuFirst(fromMenu);
+        AppScreen& menu = menuFirst.screen(ScreenId::MainMenu);
+        menu.show();
+        menuFirst.switchScreen(menu, id);
+        const QStringList arrival = fromMenu.cues();
+        menuFirst.current()->hide();
+
+        FakeServices services;
+        ScreenRegistry screens(services);
+        screens.startUp(*named);
+        EXPECT_EQ(visibleScreens(), QStringList{nameOf(id)});
+        EXPECT_EQ(services.cues(), arrival);
+        if (auto* menuButton =
+                screens.current()->findChild<QPushButton*>(QStringLiteral("menuButton"))) {
+            menuButton->click();
+            ASSERT_TRUE(screens.current());
+            EXPECT_EQ(screens.current()->id(), ScreenId::MainMenu);
+        }
+        screens.current()->hide();
+    }
+    EXPECT_EQ(screen_names::screenNamed(QStringLiteral("Menu")), std::nullopt);
+    EXPECT_EQ(screen_names::screenNamed(QString()), std::nullopt);
+}

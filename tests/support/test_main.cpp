@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     chooseQtForFrameByFrameRuns(); // as the program does
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    fonts::install();
+    // ENKAN_FONT=ud: the tests that measure texts, again in the universal-design face.
+    fonts::install(qgetenv("ENKAN_FONT") == "ud");
     accessibility::install();
     return RUN_ALL_TESTS();
 }

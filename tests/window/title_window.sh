@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window at its design scale: the title window opens at its
 # design place and size, and a real click on its Next button leaves the main menu as the one
-# visible window.
+# visible screen.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy # no sound card needed
@@ -22,7 +22,7 @@ eval "$(xdotool getwindowgeometry --shell "$title")"
 xdotool mousemove --window "$title" 364 12 click 1
 menu=$(wait_for '^円環譚 メニュー$')
 sleep 0.5
-windows=$(visible_windows)
+windows=$(visible_windows | grep -v $'\tサポート$') # the screens, besides the panel
 count=$(printf '%s\n' "$windows" | grep -c .)
 [ "$count" -eq 1 ] || { echo "visible windows after Next: $windows" >&2; exit 1; }
 echo "ok: title window, then the menu ($menu) alone"

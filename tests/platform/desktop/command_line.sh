@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's command line, with no display at all: --help and -h print the usage and
-# --version the name and version, each exiting 0; an unknown option or a bad --scale prints
+# --version the name and version, each exiting 0; an unknown option or a bad value prints
 # one line saying what was wrong, then the usage, on standard error, and exits 2.
 set -euo pipefail
 program=$1
@@ -28,9 +28,12 @@ run() { # expected status, arguments…
 for help in --help -h; do
     run 0 "$help"
     grep -q '^Usage: enkantan' "$out" || fail "$help: no usage"
-    if ! grep -q -- '--scale' "$out" || ! grep -q -- '--mute' "$out"; then
-        fail "$help: options missing"
-    fi
+    for option in --scale --mute --theme --colours --font --screen; do
+        grep -q -- "$option" "$out" || fail "$help: $option missing"
+    done
+    for name in white-on-black pink menu history-1 monte-carlo gregory-leibniz proof; do
+        grep -qw -- "$name" "$out" || fail "$help: $name missing"
+    done
     grep -q '使い方' "$out" || fail "$help: no Japanese usage"
     [ ! -s "$err" ] || fail "$help: wrote to standard error"
 done
@@ -38,7 +41,8 @@ done
 run 0 --version
 [ "$(cat "$out")" = "enkantan (円環譚) $version" ] || fail "--version"
 
-for wrong in "--bogus" "--scale 0.5" "--scale huge" "stray"; do
+for wrong in "--bogus" "--scale 0.5" "--scale huge" "stray" "--theme purple" \
+    "--colours red" "--font mincho" "--screen lesson"; do
     # shellcheck disable=SC2086 # the words are separate arguments
     run 2 $wrong
     [ ! -s "$out" ] || fail "$wrong: wrote to standard output"

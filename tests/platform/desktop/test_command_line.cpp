@@ -8,6 +8,12 @@ namespace {
 
 using Request = CommandLine::Request;
 
+const QStringList screenNames{QStringLiteral("menu"), QStringLiteral("monte-carlo")};
+
+CommandLine parse(const QStringList& arguments) {
+    return parseCommandLine(QStringList{QStringLiteral("enkantan")} + arguments, screenNames);
+}
+
 struct Case {
     QStringList arguments; // after the program's name
     Request request;
@@ -48,11 +54,17 @@ TEST(CommandLine, ReadsTheProgramsOptionsAndLeavesQtsToQt) {
         {list({"--scale", "4.25"}), Request::Mistake, std::nullopt, false, false},
         {list({"--scale", "big"}), Request::Mistake, std::nullopt, false, false},
         {list({"--scale", "nan"}), Request::Mistake, std::nullopt, false, false},
+        {list({"--theme", "pink", "--mute"}), Request::Start, std::nullopt, true, false},
+        {list({"--theme", "purple"}), Request::Mistake, std::nullopt, false, false},
+        {list({"--theme"}), Request::Mistake, std::nullopt, false, false},
+        {list({"--colours", "red"}), Request::Mistake, std::nullopt, false, false},
+        {list({"--font", "mincho"}), Request::Mistake, std::nullopt, false, false},
+        {list({"--screen", "menu"}), Request::Start, std::nullopt, false, false},
+        {list({"--screen", ""}), Request::Mistake, std::nullopt, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("enkantan")} + c.arguments);
+        const CommandLine line = parse(c.arguments);
         EXPECT_EQ(line.request, c.request);
         EXPECT_EQ(line.mistake.isEmpty(), c.request != Request::Mistake)
             << line.mistake.toStdString();
@@ -67,11 +79,47 @@ TEST(CommandLine, ReadsTheProgramsOptionsAndLeavesQtsToQt) {
 
 // A mistake names what was wrong.
 TEST(CommandLine, AMistakeNamesTheOffendingWord) {
-    EXPECT_TRUE(parseCommandLine({QStringLiteral("enkantan"), QStringLiteral("--bogus")})
-                    .mistake.contains(QStringLiteral("bogus")));
-    EXPECT_TRUE(parseCommandLine(
-                    {QStringLiteral("enkantan"), QStringLiteral("--scale"), QStringLiteral("9")})
+    EXPECT_TRUE(parse({QStringLiteral("--bogus")}).mistake.contains(QStringLiteral("bogus")));
+    EXPECT_TRUE(parse({QStringLiteral("--scale"), QStringLiteral("9")})
                     .mistake.contains(QStringLiteral("'9'")));
+}
+
+// The teacher's link: each support by its name, the first screen by one of the given names;
+// a wrong value is a mistake that names it and the values there are.
+TEST(CommandLine, ReadsTheSupportsAndTheFirstScreen) {
+    const CommandLine line =
+        parse({QStringLiteral("--theme=yellow-on-black"), QStringLiteral("--colours"),
+               QStringLiteral("universal"), QStringLiteral("--font"), QStringLiteral("ud"),
+               QStringLiteral("--screen"), QStringLiteral("monte-carlo")});
+    ASSERT_EQ(line.request, Request::Start) << line.mistake.toStdString();
+    EXPECT_EQ(line.supports.theme, Theme::YellowOnBlack);
+    EXPECT_EQ(line.supports.universalColours, true);
+    EXPECT_EQ(line.supports.udFace, true);
+    EXPECT_EQ(line.screen, QStringLiteral("monte-carlo"));
+
+    const CommandLine none = parse({});
+    EXPECT_FALSE(none.supports.theme || none.supports.universalColours || none.supports.udFace);
+    EXPECT_TRUE(none.screen.isEmpty());
+    const CommandLine plain =
+        parse({QStringLiteral("--colours=standard"), QStringLiteral("--font=standard")});
+    EXPECT_EQ(plain.supports.universalColours, false);
+    EXPECT_EQ(plain.supports.udFace, false);
+
+    const CommandLine theme = parse({QStringLiteral("--theme"), QStringLiteral("purple")});
+    EXPECT_TRUE(theme.mistake.contains(QStringLiteral("'purple'")));
+    EXPECT_TRUE(theme.mistake.contains(QStringLiteral("white-on-black")));
+    const CommandLine screen = parse({QStringLiteral("--screen"), QStringLiteral("lesson")});
+    EXPECT_TRUE(screen.mistake.contains(QStringLiteral("'lesson'")));
+    EXPECT_TRUE(screen.mistake.contains(QStringLiteral("monte-carlo")));
+}
+
+// The usage lists every theme and every screen name.
+TEST(CommandLine, TheUsageListsTheNames) {
+    const QString usage = usageText(screenNames);
+    for (const QString& name : support_names::themeNames() + screenNames)
+        EXPECT_TRUE(usage.contains(name)) << name.toStdString();
+    for (const char* option : {"--theme", "--colours", "--font", "--screen"})
+        EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
 }
 
 } // namespace

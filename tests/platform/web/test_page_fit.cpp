@@ -65,4 +65,34 @@ TEST(PageAddress, ReadsSoundAndAFixedScale) {
     }
 }
 
+// The teacher's link: the supports by name, the first screen as written; words it does not
+// know leave a support as the pupil had it.
+TEST(PageAddress, ReadsTheSupportsAndTheFirstScreen) {
+    struct Case {
+        const char* query;
+        std::optional<Theme> theme;
+        std::optional<bool> universalColours;
+        std::optional<bool> udFace;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, std::nullopt, std::nullopt, ""},
+        {"?theme=white-on-black&colours=universal&font=ud&screen=monte-carlo", Theme::WhiteOnBlack,
+         true, true, "monte-carlo"},
+        {"?mute=1&theme=grey&screen=history-2", Theme::Grey, std::nullopt, std::nullopt,
+         "history-2"},
+        {"?theme=standard&colours=standard&font=standard", Theme::Standard, false, false, ""},
+        {"?theme=purple&colours=red&font=mincho", std::nullopt, std::nullopt, std::nullopt, ""},
+        {"?theme=Pink&screen=%70roof", std::nullopt, std::nullopt, std::nullopt, "proof"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const PageAddress address = PageAddress::parse(QString::fromLatin1(c.query));
+        EXPECT_EQ(address.supports.theme, c.theme);
+        EXPECT_EQ(address.supports.universalColours, c.universalColours);
+        EXPECT_EQ(address.supports.udFace, c.udFace);
+        EXPECT_EQ(address.screen, QString::fromLatin1(c.screen));
+    }
+}
+
 } // namespace

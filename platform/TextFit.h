@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Makes each label of `window` whose text is wider than the label (a face wider than the
+// design's, such as the universal-design face) a little smaller, a quarter point at a time,
+// until its text fits. Labels that fit keep their size.
+void fitLabelTexts(QWidget& window);
