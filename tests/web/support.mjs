@@ -51,18 +51,26 @@ export function siteAndBrowserForTests(prepare = async () => {}) {
 // names the start screen's button to press (the gesture that lets the page sound).
 export async function openProgram(browser, url, { query = '?scale=1', start = null,
                                                   context = {} } = {}) {
-  const page = await browser.newPage({ viewport: { width: 1024, height: 768 }, ...context });
+  const started = Date.now();
+  const page = await openPage(browser, url, { viewport: { width: 1024, height: 768 }, ...context },
+                              { start, query });
+  await waitForProgram(page);
+  page.titleShownAfter = Date.now() - started;
+  return page;
+}
+
+// The program's page in a browser context made with `context`, its errors kept in
+// `page.errors`; started as `openProgram` says.
+async function openPage(browser, url, context, { start, query }) {
+  const page = await browser.newPage(context);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  const started = Date.now();
   const address = new URL(url + query);
   if (!start)
     address.searchParams.set('mute', '1');
   await page.goto(address.href);
   if (start)
     await page.click(start);
-  await waitForProgram(page);
-  page.titleShownAfter = Date.now() - started;
   return page;
 }
 
@@ -200,18 +208,9 @@ export function deviceContext(device, input) {
 // The program's page on a device, with the mouse or touch: without sound unless `start` names
 // the start screen's button to press (the gesture that lets the page sound). Its first screen
 // is shown once `shownScreen(page, 'Title')` says so.
-export async function openOnDevice(browser, url, device, input = 'mouse',
-                                   { start = null, query = '' } = {}) {
-  const page = await browser.newPage(deviceContext(device, input));
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  const address = new URL(url + query);
-  if (!start)
-    address.searchParams.set('mute', '1');
-  await page.goto(address.href);
-  if (start)
-    await page.click(start);
-  return page;
+export function openOnDevice(browser, url, device, input = 'mouse',
+                             { start = null, query = '' } = {}) {
+  return openPage(browser, url, deviceContext(device, input), { start, query });
 }
 
 // Where the shown window stands in a picture of the page (`png`, at one picture pixel a CSS
