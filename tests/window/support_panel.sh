@@ -23,7 +23,13 @@ for screen in title menu history-1 formulas machin monte-carlo buffon proof; do
     "$program" --mute --screen "$screen" &
     pid=$!
     panel=$(wait_for '^サポート$')
-    shown=$(visible_windows | awk -F'\t' '$2 !~ /^サポート$/ { print $1; exit }')
+    # The screen may come a moment after the panel (a slow build, a busy machine).
+    shown=
+    for _ in $(seq 100); do
+        shown=$(visible_windows | awk -F'\t' '$2 !~ /^サポート$/ { print $1; exit }')
+        [ -z "$shown" ] || break
+        sleep 0.1
+    done
     [ -n "$shown" ] || { echo "$screen: no screen shown" >&2; exit 1; }
     sleep 0.5
     read -r px py pw ph < <(geometry "$panel")
