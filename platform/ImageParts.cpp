@@ -13,9 +13,9 @@ bool isOpaque32(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-} // namespace
-
-QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
+// The image a painter's raster engine paints on, where it paints on an image of 32-bit opaque
+// pixels, plainly and at full opacity.
+QImage* plainImage(QPainter& painter) {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return nullptr;
@@ -23,10 +23,20 @@ QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     auto* target = static_cast<QImage*>(device);
-    const QTransform& transform = painter.deviceTransform();
-    if (!isOpaque32(target->format()) || transform.type() > QTransform::TxTranslate ||
-        target->devicePixelRatio() != 1.0 || painter.opacity() != 1.0 ||
+    if (!isOpaque32(target->format()) || painter.opacity() != 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return target;
+}
+
+} // namespace
+
+QImage* oneToOneTarget(QPainter& painter, QPoint& offset) {
+    QImage* target = plainImage(painter);
+    if (!target)
+        return nullptr;
+    const QTransform& transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || target->devicePixelRatio() != 1.0)
         return nullptr;
     const QPointF shift(transform.dx(), transform.dy());
     offset = shift.toPoint();
@@ -38,17 +48,7 @@ namespace {
 // The image a painter paints on, as a raster image of 32-bit opaque pixels, painted plainly at
 // full opacity with no clip but the system's.
 QImage* plainRasterTarget(QPainter& painter) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return nullptr;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto* target = static_cast<QImage*>(device);
-    if (!isOpaque32(target->format()) || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.hasClipping())
-        return nullptr;
-    return target;
+    return painter.hasClipping() ? nullptr : plainImage(painter);
 }
 
 } // namespace
