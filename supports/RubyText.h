@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A text as the reading view shows it: runs of characters, each run of kanji with its reading
+// above it. Kana, digits and punctuation carry no reading.
+struct RubySegment {
+    QString base;
+    QString reading;
+    bool operator==(const RubySegment&) const = default;
+};
+using RubyText = QList<RubySegment>;
+
+// `text` (one text the program shows, exactly as shown) with the readings of its kanji, taken
+// from the readings tables kept beside the texts.
+RubyText withReadings(const QString& text);
+
+// `text` as a voice should say it: the words that voices misread (names, counters, 角形…)
+// replaced by their readings.
+QString spokenText(const QString& text);
