@@ -1,12 +1,12 @@
 #include "app/JapaneseQtTexts.h"
 #include "app/ScreenRegistry.h"
 #include "framework/ScreenNames.h"
-#include "platform/Accessibility.h"
-#include "platform/Fonts.h"
-#include "platform/KeptSupports.h"
-#include "platform/Launch.h"
-#include "platform/QtServices.h"
-#include "platform/ThemeColours.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/ThemeColours.h"
+#include "platform/runtime/QtServices.h"
+#include "platform/startup/KeptSupports.h"
+#include "platform/startup/Launch.h"
 #include "supports/SupportPanel.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // scene light on dark, each text colour at 7 : 1 or more against the ground; with the
 // universal colours the experiments' two kinds of points and needles stay apart for eyes
 // with protanopia and deuteranopia (simulated on the pixels).
-#include "platform/ThemeColours.h"
+#include "platform/design/ThemeColours.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "gallery/Gallery.h"
 
-#include "platform/PictureSurface.h"
-#include "platform/Screen.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/screens/Screen.h"
 #include "support/SurfaceText.h"
 
 #include <QApplication>

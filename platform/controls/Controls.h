@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/text/CharacterLayouts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// Places a child control at a design rectangle in twips, measured from the inside of its
+// container (inside the border of a surface).
+void placeInTwips(QWidget& control, const QRectF& designRect);
+
+// A push button with a centred caption. A disabled button is greyed and ignores clicks.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& name, const QString& caption,
+                  const QRectF& designRect, bool enabled = true);
+
+    void onClick(std::function<void()> handler);
+    QString caption() const { return text(); }
+
+protected:
+    // Enter and Return press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A text label: plain text (never markup), its own colours, font, alignment and border.
+//
+// A run changes a label's text at every step, far more often than the display shows a frame;
+// the label repaints once a frame, and then only the characters that changed since its last
+// paint where the rest of the text stays in place. It draws its text from layouts made once
+// per character, pixel for pixel as QLabel would draw it, and leaves the texts and settings
+// that need Qt's layout of the whole text to QLabel.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setForeColor(const QColor& colour);
+    void setBackColor(const QColor& colour);
+    void setCentred(bool centred);
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+    // Whether the text as it stands is drawn character by character (else QLabel draws it).
+    bool drawnByCharacter() { return lineOrigin().has_value(); }
+    // How many characters it has drawn as copies of pictures of them (see CharacterLayouts).
+    std::size_t charactersCopied() { return characters().charactersCopied(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Asks for the repaint of what changed since the text was last painted.
+    void repaintChanges();
+    // What is to be painted again of what changed since the text was last painted, which
+    // from then on counts as painted.
+    QRect takeChangedArea();
+    // Whether the text starts at the label's left (else it is centred).
+    bool leftAligned() const;
+    // Where a line of text this wide starts, as the label aligns it.
+    double textStart(double width) const;
+    // The width of the characters [from, to) of `text`, from the widths of single characters
+    // (kept, as the texts of a run keep using the same few).
+    static double advance(CharacterLayouts& known, const QString& text, qsizetype from,
+                          qsizetype to);
+    // The layouts of the characters in the label's font.
+    CharacterLayouts& characters();
+    // Lays the text out character by character into `line_` and gives where its top-left
+    // is, as QLabel would place it; nothing when the text is QLabel's to draw.
+    std::optional<QPointF> lineOrigin();
+    // Whether the label's style draws a label's text as Qt's text.
+    bool styleDrawsPlainText();
+
+    bool border_ = false;
+    QString painted_;      // the text as last painted
+    bool changed_ = false; // the text changed since then
+    std::optional<CharacterLayouts> characters_;
+    QFont charactersFrom_; // the label's font the layouts were made for
+    int charactersDpi_ = 0;
+    const QStyle* checkedStyle_ = nullptr;
+    bool plainTextStyle_ = false;
+    CharacterLayouts::Line line_; // kept to spare allocations
+};
+
+// A borderless box holding a fixed picture (an SVG from the resources), drawn from the box's
+// top-left corner at `pictureSize` logical pixels, aspect ratio kept, cut at the box's edges.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
+               const QString& resource, const QSizeF& pictureSize, const QColor& background);
+    // The picture at its own size (the SVG's default size), never stretched to the box.
+    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
+               const QString& resource, const QColor& background);
+
+    QString resource() const { return resource_; }
+    QSizeF pictureSize() const { return pictureSize_; }
+    // The colour under the picture itself, for pictures meant as black on white; the box's
+    // background then shows only beside and below it. Unset, the picture is transparent.
+    void setPaper(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+    QSizeF pictureSize_;
+    QColor background_;
+    QColor paper_;
+};

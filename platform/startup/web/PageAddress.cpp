@@ -1,0 +1,29 @@
+#include "platform/startup/web/PageAddress.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+constexpr double smallestScale = 0.25;
+constexpr double largestScale = 4.0;
+
+} // namespace
+
+PageAddress PageAddress::parse(const QString& query) {
+    PageAddress address;
+    const QUrlQuery items(query.startsWith(u'?') ? query.mid(1) : query);
+    const QString mute = items.queryItemValue(QStringLiteral("mute"));
+    address.mute = mute == QLatin1String("1") || mute == QLatin1String("true");
+    bool ok = false;
+    const double scale = items.queryItemValue(QStringLiteral("scale")).toDouble(&ok);
+    if (ok && scale >= smallestScale && scale <= largestScale)
+        address.fixedScale = scale;
+    const auto value = [&items](const char* key) {
+        return items.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    };
+    address.supports.theme = support_names::themeNamed(value("theme"));
+    address.supports.universalColours = support_names::universalColoursNamed(value("colours"));
+    address.supports.udFace = support_names::udFaceNamed(value("font"));
+    address.screen = value("screen");
+    return address;
+}
