@@ -8,7 +8,6 @@
 #include "platform/drawing/ImageParts.h"
 #include "platform/drawing/ThinLine.h"
 #include "platform/drawing/WideLine.h"
-#include "platform/screens/Screen.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>

@@ -2,7 +2,6 @@
 
 #include "platform/design/ThemeColours.h"
 #include "platform/design/Twips.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/screens/Services.h"
 
 #include <QCloseEvent>
