@@ -2,7 +2,7 @@
 
 #include "platform/accessibility/AccessibilityBridge.h"
 #include "platform/accessibility/NativeGeometryInterface.h"
-#include "platform/controls/Controls.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/screens/Screen.h"
 

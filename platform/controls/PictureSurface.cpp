@@ -1,6 +1,6 @@
 #include "platform/controls/PictureSurface.h"
 
-#include "platform/controls/Controls.h"
+#include "platform/controls/Placement.h"
 #include "platform/design/Fonts.h"
 #include "platform/design/QBColor.h"
 #include "platform/design/ThemeColours.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/controls/Controls.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/controls/Shapes.h"
 #include "platform/frames/FramePacer.h"

@@ -1,6 +1,6 @@
 #include "experiments/ExperimentFixture.h"
 
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PictureSurface.h"
 
 #include <QPushButton>

@@ -1,5 +1,4 @@
 #include "experiments/ExperimentFixture.h"
-#include "platform/controls/Controls.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/design/QBColor.h"
 

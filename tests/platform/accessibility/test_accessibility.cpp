@@ -2,6 +2,7 @@
 #include "framework/AppScreen.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/NativeGeometryInterface.h"
+#include "platform/controls/PictureBox.h"
 #include "support/FakeServices.h"
 
 #include <QAccessible>

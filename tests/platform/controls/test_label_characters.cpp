@@ -1,6 +1,6 @@
 // Labels draw their text character by character from layouts made once per character; every
 // pixel must be the one QLabel draws, at every device pixel ratio.
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Shapes.h"
 #include "platform/design/Fonts.h"
 

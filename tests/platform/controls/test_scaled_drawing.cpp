@@ -2,7 +2,7 @@
 // at fractional QT_SCALE_FACTORs, where the edges of controls fall inside device pixels.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/design/QBColor.h"
 #include "platform/screens/Screen.h"

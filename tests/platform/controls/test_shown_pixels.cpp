@@ -1,7 +1,7 @@
 // What a window shows of its controls after the frames of a run, read back from a real window
 // system (X11): what the controls paint, also after the window system exposes the window again
 // and where another control lies over the drawing, at every scale the tests run at.
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/design/Fonts.h"
 #include "platform/runtime/QtServices.h"

@@ -1,4 +1,4 @@
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/runtime/QtServices.h"
 #include "platform/screens/Screen.h"

@@ -1,53 +1,14 @@
-#include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 
-#include "platform/controls/PictureSurface.h"
+#include "platform/controls/Placement.h"
 #include "platform/controls/Shapes.h"
 #include "platform/design/ThemeColours.h"
-#include "platform/design/Twips.h"
-#include "platform/pictures/FixedPicture.h"
-#include "platform/pictures/ThemedPicture.h"
 
-#include <QFile>
-#include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
-
-void placeInTwips(QWidget& control, const QRectF& designRect) {
-    QPoint origin;
-    if (auto* surface = qobject_cast<PictureSurface*>(control.parentWidget()))
-        origin = surface->innerOrigin();
-    const QRect r =
-        twips::rect(designRect.x(), designRect.y(), designRect.width(), designRect.height());
-    control.setGeometry(r.translated(origin));
-}
-
-CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QRectF& designRect, bool enabled)
-    : QPushButton(caption, parent) {
-    setObjectName(name);
-    placeInTwips(*this, designRect);
-    setEnabled(enabled);
-    setAutoDefault(false);
-}
-
-void CommandButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (isEnabled())
-            click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-void CommandButton::onClick(std::function<void()> handler) {
-    connect(this, &QPushButton::clicked, this, [h = std::move(handler)] { h(); });
-}
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect)
     : QLabel(caption, parent) {
@@ -270,40 +231,4 @@ void Label::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         paintSunkenBorder(painter, rect());
     }
-}
-
-PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
-                       const QString& resource, const QSizeF& pictureSize, const QColor& background)
-    : QWidget(parent), resource_(resource), pictureSize_(pictureSize), background_(background) {
-    setObjectName(name);
-    placeInTwips(*this, designRect);
-    // The formula in plain words, kept beside the picture's source.
-    QString textResource = resource;
-    textResource.replace(QRegularExpression(QStringLiteral("\\.svg$")), QStringLiteral(".txt"));
-    QFile words(textResource);
-    if (words.open(QIODevice::ReadOnly))
-        setAccessibleName(QString::fromUtf8(words.readAll()).trimmed());
-}
-
-PictureBox::PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
-                       const QString& resource, const QColor& background)
-    : PictureBox(parent, name, designRect, resource, fixed_picture::defaultSize(resource),
-                 background) {}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), theme_colours::shown(background_));
-    QSizeF size = fixed_picture::defaultSize(resource_);
-    if (size.isEmpty())
-        return;
-    size.scale(pictureSize_, Qt::KeepAspectRatio);
-    painter.setClipRect(rect());
-    if (paper_.isValid())
-        painter.fillRect(QRectF(QPointF(0, 0), size), theme_colours::shown(paper_));
-    themed_picture::render(painter, resource_, QRectF(QPointF(0, 0), size));
-}
-
-void PictureBox::setPaper(const QColor& colour) {
-    paper_ = colour;
-    update();
 }

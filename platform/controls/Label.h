@@ -3,31 +3,9 @@
 #include "platform/text/CharacterLayouts.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QRectF>
 
-#include <functional>
 #include <optional>
-#include <utility>
-
-// Places a child control at a design rectangle in twips, measured from the inside of its
-// container (inside the border of a surface).
-void placeInTwips(QWidget& control, const QRectF& designRect);
-
-// A push button with a centred caption. A disabled button is greyed and ignores clicks.
-class CommandButton : public QPushButton {
-    Q_OBJECT
-public:
-    CommandButton(QWidget* parent, const QString& name, const QString& caption,
-                  const QRectF& designRect, bool enabled = true);
-
-    void onClick(std::function<void()> handler);
-    QString caption() const { return text(); }
-
-protected:
-    // Enter and Return press a focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // A text label: plain text (never markup), its own colours, font, alignment and border.
 //
@@ -89,31 +67,4 @@ private:
     const QStyle* checkedStyle_ = nullptr;
     bool plainTextStyle_ = false;
     CharacterLayouts::Line line_; // kept to spare allocations
-};
-
-// A borderless box holding a fixed picture (an SVG from the resources), drawn from the box's
-// top-left corner at `pictureSize` logical pixels, aspect ratio kept, cut at the box's edges.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
-               const QString& resource, const QSizeF& pictureSize, const QColor& background);
-    // The picture at its own size (the SVG's default size), never stretched to the box.
-    PictureBox(QWidget* parent, const QString& name, const QRectF& designRect,
-               const QString& resource, const QColor& background);
-
-    QString resource() const { return resource_; }
-    QSizeF pictureSize() const { return pictureSize_; }
-    // The colour under the picture itself, for pictures meant as black on white; the box's
-    // background then shows only beside and below it. Unset, the picture is transparent.
-    void setPaper(const QColor& colour);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString resource_;
-    QSizeF pictureSize_;
-    QColor background_;
-    QColor paper_;
 };
