@@ -1,6 +1,6 @@
 #include "platform/accessibility/NativeGeometryInterface.h"
 
-#include "platform/accessibility/NativePixels.h"
+#include "platform/accessibility/WindowSystemPixels.h"
 
 #include <QWidget>
 
@@ -77,7 +77,7 @@ void NativeGeometryInterface::setText(QAccessible::Text kind, const QString& tex
 QRect NativeGeometryInterface::rect() const {
     if (!widget_)
         return {};
-    return native_pixels::mappingFor(*widget_).toNative(logical_->rect());
+    return window_system_pixels::mappingFor(*widget_).toNative(logical_->rect());
 }
 
 QAccessible::Role NativeGeometryInterface::role() const {

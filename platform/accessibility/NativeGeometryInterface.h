@@ -7,7 +7,7 @@ class QWidget;
 
 // A widget as a screen reader is shown it: everything as another interface of the same widget
 // says (Qt's own for buttons, labels and dialogs, or the program's), but its place and size
-// in the window system's pixels (see NativePixels.h), and the child at a point found in those
+// in the window system's pixels (see WindowSystemPixels.h), and the child at a point found in those
 // pixels too.
 //
 // Qt's accessibility cache owns both interfaces: each is an entry of the widget there, and

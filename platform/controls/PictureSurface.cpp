@@ -5,7 +5,7 @@
 #include "platform/design/QBColor.h"
 #include "platform/design/ThemeColours.h"
 #include "platform/design/Twips.h"
-#include "platform/drawing/ImageParts.h"
+#include "platform/drawing/OpaqueImageCopy.h"
 #include "platform/drawing/ThinLine.h"
 #include "platform/drawing/WideLine.h"
 
@@ -58,7 +58,7 @@ private:
 // and every one changed among the changes to be painted.
 class PictureSurface::DirectPixels {
 public:
-    DirectPixels(QImage& image, InkedPixels& ink, NetChanges& changes, QRgb background)
+    DirectPixels(QImage& image, DeferredClear& ink, NetChanges& changes, QRgb background)
         : bits_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4),
           width_(image.width()), height_(image.height()), ink_(ink), changes_(changes),
           background_(background) {}
@@ -108,7 +108,7 @@ private:
     int stride_;
     int width_, height_;
     double reachRight_ = width_ + 1.0, reachBottom_ = height_ + 1.0;
-    InkedPixels::Setter ink_;
+    DeferredClear::Setter ink_;
     NetChanges::Recorder changes_;
     QRgb background_;
 };

@@ -2,9 +2,10 @@
 
 #include "platform/controls/Shapes.h"
 #include "platform/design/Twips.h"
-#include "platform/drawing/InkedPixels.h"
-#include "platform/drawing/WholePixels.h"
+#include "platform/drawing/DeferredClear.h"
+#include "platform/drawing/FastRounding.h"
 #include "platform/frames/DirtyTiles.h"
+#include "platform/frames/NetChanges.h"
 
 #include <QFont>
 #include <QImage>
@@ -61,7 +62,7 @@ private:
 // part is repainted when the window next paints, together with everything else changed in
 // the meantime. The image holds device pixels, which the paint copies one to one; dots and
 // lines one device pixel wide are set pixel by pixel, and a clear waits for what is drawn
-// after it (see InkedPixels): a figure cleared and drawn again is repainted only where it
+// after it (see DeferredClear): a figure cleared and drawn again is repainted only where it
 // changed, at every scale.
 class PictureSurface : public QWidget {
     Q_OBJECT
@@ -118,7 +119,7 @@ public:
     bool clearOfPixelEdges(QPointF point, double reach) const {
         const QPointF at = toPixels(point) * image_.devicePixelRatio();
         const auto clear = [reach](double v) {
-            const double within = v - whole_pixels::floor(v);
+            const double within = v - fast_rounding::floor(v);
             return within >= reach && within <= 1.0 - reach;
         };
         return clear(at.x()) && clear(at.y());
@@ -149,7 +150,7 @@ private:
     // The device pixel a point falls in.
     QPointF devicePixelOf(QPointF user) const {
         const QPointF at = toPixels(user) * image_.devicePixelRatio();
-        return {whole_pixels::floor(at.x()), whole_pixels::floor(at.y())};
+        return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
     }
     // Sets `count` dots, the k-th with its top-left device pixel at pixelOf(k).
     template <typename PixelOf> void setDots(std::size_t count, PixelOf pixelOf, int colourNumber);
@@ -214,7 +215,7 @@ private:
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
     QRect drawn_; // what was drawn on since the last clear (logical, inner area)
-    mutable InkedPixels ink_;
+    mutable DeferredClear ink_;
     mutable DirtyTiles unpainted_;  // what changed since last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
     bool updateAsked_ = false;

@@ -87,9 +87,3 @@ const std::vector<QRect>& DirtyTiles::takeRects() {
     empty_ = true;
     return rects_;
 }
-
-void NetChanges::reset(std::size_t pixels) {
-    pixels_ = pixels;
-    touched_ = {};
-    before_ = {};
-}

@@ -1,7 +1,7 @@
 #include "platform/text/CharacterLayouts.h"
 
-#include "platform/drawing/ImageParts.h"
-#include "platform/drawing/WholePixels.h"
+#include "platform/drawing/FastRounding.h"
+#include "platform/drawing/OpaqueImageCopy.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -101,15 +101,15 @@ namespace {
 
 // The whole pixels a rectangle touches, as QRectF::toAlignedRect gives them.
 QRect alignedRect(const QRectF& r) {
-    const auto left = static_cast<int>(whole_pixels::floor(r.left()));
-    const auto top = static_cast<int>(whole_pixels::floor(r.top()));
-    return {left, top, static_cast<int>(whole_pixels::ceil(r.right())) - left,
-            static_cast<int>(whole_pixels::ceil(r.bottom())) - top};
+    const auto left = static_cast<int>(fast_rounding::floor(r.left()));
+    const auto top = static_cast<int>(fast_rounding::floor(r.top()));
+    return {left, top, static_cast<int>(fast_rounding::ceil(r.right())) - left,
+            static_cast<int>(fast_rounding::ceil(r.bottom())) - top};
 }
 
 // Copies what of a character's picture, its top-left at `at`, lies in `area` onto pixels.
-void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
-               QPoint at, const QRect& area) {
+void copyParts(uchar* bits, qsizetype stride, const QRect& bounds,
+               const CharacterPictures::Cell& cell, QPoint at, const QRect& area) {
     const QRect copied = QRect(at, cell.size).intersected(area).intersected(bounds);
     if (copied.isEmpty())
         return;
@@ -120,8 +120,8 @@ void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCe
                     cell.bits + (from.y() + row) * cell.bytesPerLine + from.x() * 4, rowBytes);
 }
 
-void copyParts(uchar* bits, qsizetype stride, const QRect& bounds, const GlyphCells::Cell& cell,
-               QPoint at, const QRegion& area) {
+void copyParts(uchar* bits, qsizetype stride, const QRect& bounds,
+               const CharacterPictures::Cell& cell, QPoint at, const QRegion& area) {
     for (const QRect& part : area)
         copyParts(bits, stride, bounds, cell, at, part);
 }
@@ -160,9 +160,9 @@ bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line&
             return false;
         if (character.blank)
             continue;
-        const QPoint whole(static_cast<int>(whole_pixels::floor(at.x())),
-                           static_cast<int>(whole_pixels::floor(at.y())));
-        const GlyphCells::Cell* cell =
+        const QPoint whole(static_cast<int>(fast_rounding::floor(at.x())),
+                           static_cast<int>(fast_rounding::floor(at.y())));
+        const CharacterPictures::Cell* cell =
             cells_.cell(character.key, *character.glyphs, at - QPointF(whole), pen, background,
                         target.format());
         if (!cell)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/GlyphCells.h"
+#include "platform/text/CharacterPictures.h"
 
 #include <QColor>
 #include <QFont>
@@ -47,7 +47,7 @@ public:
     // Draws a line laid out here with its top-left at `origin`, leaving out the characters
     // whose ink reaches nowhere into `area` (where nothing is painted anyway). `background`,
     // when valid, is the opaque colour `area` is filled with: the characters are then copied
-    // from pictures of each on it (see GlyphCells) where that sets the pixels Qt would.
+    // from pictures of each on it (see CharacterPictures) where that sets the pixels Qt would.
     void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
               const QColor& background = {}) const;
     // The height of a line, and the same in whole pixels as QFontMetrics gives it.
@@ -90,8 +90,8 @@ private:
     // The glyphs of a run being gathered for drawing, kept to spare allocations.
     mutable QList<quint32> glyphIndexes_;
     mutable QList<QPointF> glyphPositions_;
-    mutable GlyphCells cells_;
+    mutable CharacterPictures cells_;
     // The pictures to copy, gathered before any is copied; kept to spare allocations.
-    mutable std::vector<std::pair<const GlyphCells::Cell*, QPoint>> copies_;
+    mutable std::vector<std::pair<const CharacterPictures::Cell*, QPoint>> copies_;
     mutable std::size_t copied_ = 0;
 };

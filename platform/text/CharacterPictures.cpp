@@ -1,6 +1,6 @@
-#include "platform/text/GlyphCells.h"
+#include "platform/text/CharacterPictures.h"
 
-#include "platform/drawing/WholePixels.h"
+#include "platform/drawing/FastRounding.h"
 
 #include <QPainter>
 #include <QRawFont>
@@ -33,7 +33,7 @@ QRect inkOf(const QImage& image, QRgb background) {
 
 } // namespace
 
-std::size_t GlyphCells::KeyHash::operator()(const Key& k) const {
+std::size_t CharacterPictures::KeyHash::operator()(const Key& k) const {
     std::size_t h = k.character;
     h = h * 1000003u ^ static_cast<std::uint16_t>(k.x);
     h = h * 1000003u ^ static_cast<std::uint16_t>(k.y);
@@ -42,11 +42,12 @@ std::size_t GlyphCells::KeyHash::operator()(const Key& k) const {
     return h * 1000003u ^ static_cast<std::size_t>(k.format);
 }
 
-const GlyphCells::Cell* GlyphCells::cell(char16_t key, const QGlyphRun& glyphs, QPointF fraction,
-                                         QRgb pen, QRgb background, QImage::Format format) {
+const CharacterPictures::Cell* CharacterPictures::cell(char16_t key, const QGlyphRun& glyphs,
+                                                       QPointF fraction, QRgb pen, QRgb background,
+                                                       QImage::Format format) {
     const double x = fraction.x() * 1024, y = fraction.y() * 1024;
-    if (x != whole_pixels::floor(x) || y != whole_pixels::floor(y) || x < 0 || x >= 1024 || y < 0 ||
-        y >= 1024)
+    if (x != fast_rounding::floor(x) || y != fast_rounding::floor(y) || x < 0 || x >= 1024 ||
+        y < 0 || y >= 1024)
         return nullptr;
     const Key wanted{
         key, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), pen, background, format};

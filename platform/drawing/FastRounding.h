@@ -5,7 +5,7 @@
 // std::floor and std::ceil are library calls on the processors Debian builds for; these give
 // the same for every coordinate a window or an image can have, at a fraction of the cost, in
 // the loops that place pixels and characters.
-namespace whole_pixels {
+namespace fast_rounding {
 
 inline double floor(double v) {
     if (!(std::abs(v) < 1e15))
@@ -18,4 +18,4 @@ inline double ceil(double v) {
     return -floor(-v);
 }
 
-} // namespace whole_pixels
+} // namespace fast_rounding

@@ -1,4 +1,4 @@
-#include "platform/drawing/InkedPixels.h"
+#include "platform/drawing/DeferredClear.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ namespace {
 // A clear that waits leaves the image exactly as a clear at once would, whatever is drawn
 // between clears (background too), whenever the image is looked at, after ink drawn
 // otherwise, and through many more clears than there are stamps.
-TEST(InkedPixels, AClearThatWaitsEndsAsAClearAtOnce) {
+TEST(DeferredClear, AClearThatWaitsEndsAsAClearAtOnce) {
     constexpr std::size_t size = 48;
     constexpr std::uint32_t background = 7;
     std::vector<std::uint32_t> image(size, background);
     std::vector<std::uint32_t> expected(size, background);
-    InkedPixels ink;
+    DeferredClear ink;
     ink.blank(size);
     const auto finish = [&] { ink.finishClear([&](std::size_t at) { image[at] = background; }); };
     std::mt19937 random(20260311);

@@ -1,7 +1,7 @@
 // Logical places mapped to the window system's pixels as Qt maps a window's. The cases at
 // 1.75 are the title window, its Exit button, the Exit question and its Yes button as they are
 // shown on a 1920 × 1080 X display.
-#include "platform/accessibility/NativePixels.h"
+#include "platform/accessibility/WindowSystemPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@ namespace {
 
 struct Case {
     const char* what;
-    native_pixels::WindowMapping mapping;
+    window_system_pixels::WindowMapping mapping;
     QRect logical;
     QRect native;
 };
 
-TEST(NativePixels, PlacesGrowFromTheScreensCornerAndInsideTheWindowFromItsOwn) {
+TEST(WindowSystemPixels, PlacesGrowFromTheScreensCornerAndInsideTheWindowFromItsOwn) {
     const Case cases[] = {
         {"title window", {1.75, {0, 0}, {367, 163}}, {367, 163, 392, 272}, {642, 285, 686, 476}},
         {"Exit button", {1.75, {0, 0}, {367, 163}}, {367, 163, 57, 25}, {642, 285, 100, 44}},
@@ -31,9 +31,9 @@ TEST(NativePixels, PlacesGrowFromTheScreensCornerAndInsideTheWindowFromItsOwn) {
         EXPECT_EQ(c.mapping.toNative(c.logical), c.native) << c.what;
 }
 
-TEST(NativePixels, NoPlaceStaysNoPlace) {
+TEST(WindowSystemPixels, NoPlaceStaysNoPlace) {
     // An interface of a hidden widget has no place.
-    const native_pixels::WindowMapping mapping{2, {}, {5, 5}};
+    const window_system_pixels::WindowMapping mapping{2, {}, {5, 5}};
     EXPECT_FALSE(mapping.toNative(QRect()).isValid());
 }
 

@@ -8,7 +8,7 @@ class QWidget;
 // Places in the window system's own pixels. Qt lays windows out in logical pixels, the window
 // system's divided by the display scale; a screen reader compares what it is told with the
 // window system's windows and the pointer, so it must be told in the window system's pixels.
-namespace native_pixels {
+namespace window_system_pixels {
 
 // How the logical pixels of one window map onto the window system's, as Qt maps them: the
 // top-left corner of the window's screen is the same in both, and distances from it grow by
@@ -27,4 +27,4 @@ struct WindowMapping {
 // ratio of its own and gives no screen places at all, so Qt's logical pixels are kept there.
 WindowMapping mappingFor(const QWidget& widget);
 
-} // namespace native_pixels
+} // namespace window_system_pixels

@@ -1,4 +1,4 @@
-#include "platform/drawing/ImageParts.h"
+#include "platform/drawing/OpaqueImageCopy.h"
 
 #include <QImage>
 #include <QPaintEngine>

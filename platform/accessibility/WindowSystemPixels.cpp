@@ -1,11 +1,11 @@
-#include "platform/accessibility/NativePixels.h"
+#include "platform/accessibility/WindowSystemPixels.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-namespace native_pixels {
+namespace window_system_pixels {
 
 QRect WindowMapping::toNative(const QRect& logical) const {
     if (!logical.isValid())
@@ -29,4 +29,4 @@ WindowMapping mappingFor(const QWidget& widget) {
             screen->geometry().topLeft(), top->mapToGlobal(QPoint(0, 0))};
 }
 
-} // namespace native_pixels
+} // namespace window_system_pixels

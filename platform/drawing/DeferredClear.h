@@ -15,7 +15,7 @@
 //
 // Pixels are numbered by their offset in the image. Ink drawn otherwise (text, Qt's
 // figures) is not known pixel by pixel; until the next full clear, a clear cannot wait.
-class InkedPixels {
+class DeferredClear {
 public:
     // A blank image of this many pixels: every inked pixel is known (there are none).
     void blank(std::size_t pixels);
@@ -73,11 +73,11 @@ private:
     bool clearing_ = false;
 };
 
-// Sets the pixels of one drawing operation, as InkedPixels::set does, with the stamps at hand:
+// Sets the pixels of one drawing operation, as DeferredClear::set does, with the stamps at hand:
 // the ink must not change otherwise while it is in use.
-class InkedPixels::Setter {
+class DeferredClear::Setter {
 public:
-    explicit Setter(InkedPixels& ink)
+    explicit Setter(DeferredClear& ink)
         : stamps_(ink.known_ ? ink.stamps() : nullptr), inked_(ink.inked_), start_(ink.start_) {}
 
     // Inlined into the loops of the figures, which set a few thousand pixels a frame.
@@ -99,6 +99,6 @@ private:
     Stamp start_;
 };
 
-inline void InkedPixels::set(std::size_t at, bool ink) {
+inline void DeferredClear::set(std::size_t at, bool ink) {
     Setter(*this).set(at, ink);
 }

@@ -16,7 +16,7 @@
 // that. A picture holds only the pixels the glyphs change (their ink), so pictures of
 // characters whose ink does not meet can be copied side by side with the same pixels as the
 // whole line drawn by Qt.
-class GlyphCells {
+class CharacterPictures {
 public:
     struct Cell {
         QImage ink;    // the changed pixels' bounding box, on the background; null for none

@@ -1,6 +1,6 @@
-#include "platform/drawing/InkedPixels.h"
+#include "platform/drawing/DeferredClear.h"
 
-void InkedPixels::blank(std::size_t pixels) {
+void DeferredClear::blank(std::size_t pixels) {
     if (pixels == pixels_) {
         for (const std::size_t at : inked_)
             stamps_[at] = Stamp::none;
@@ -14,7 +14,7 @@ void InkedPixels::blank(std::size_t pixels) {
     clearing_ = false;
 }
 
-bool InkedPixels::beginClear() {
+bool DeferredClear::beginClear() {
     if (!known_ || clearing_)
         return false;
     if (start_ == Stamp::last) {
@@ -28,7 +28,7 @@ bool InkedPixels::beginClear() {
     return true;
 }
 
-void InkedPixels::release() {
+void DeferredClear::release() {
     stamps_ = {};
     inked_ = {};
     known_ = false;
