@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect)
     : QLabel(caption, parent) {
@@ -28,18 +27,6 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
         window()->installEventFilter(this);
 }
 
-namespace {
-
-// How many characters two texts have the same from their beginning.
-qsizetype samePrefix(const QString& a, const QString& b) {
-    qsizetype same = 0;
-    while (same < a.size() && same < b.size() && a[same] == b[same])
-        ++same;
-    return same;
-}
-
-} // namespace
-
 void Label::setCaption(const QString& caption) {
     if (caption == text())
         return;
@@ -53,14 +40,8 @@ void Label::setCaption(const QString& caption) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
     if (!changed_) {
         changed_ = true;
-        // Asks for the next frame with a pixel that is repainted then anyway: where the new
-        // text first differs from the painted one. A pixel elsewhere would be painted and
-        // sent to the display as a piece of its own at every frame.
-        const QRect area = contentsRect();
-        CharacterLayouts& known = characters();
-        const double x = textStart(advance(known, caption, 0, caption.size())) +
-                         advance(known, caption, 0, samePrefix(caption, painted_));
-        update(QRect(std::clamp(static_cast<int>(x), area.left(), area.right()), area.top(), 1, 1));
+        // Asks for the next frame with a pixel that is repainted then anyway.
+        update(lineChange().firstChangedPixel(painted_, caption));
     }
 }
 
@@ -78,60 +59,14 @@ void Label::repaintChanges() {
 
 QRect Label::takeChangedArea() {
     changed_ = false;
-    const QString& now = text();
-    const QRect area = contentsRect();
-    const qsizetype first = samePrefix(now, painted_);
-    qsizetype lastNow = now.size(), lastPainted = painted_.size();
-    while (lastNow > first && lastPainted > first &&
-           now[lastNow - 1] == painted_[lastPainted - 1]) {
-        --lastNow;
-        --lastPainted;
-    }
-    CharacterLayouts& known = characters();
-    // The width of the text now, and where its changed part begins and ends, in one pass.
-    double widthNow = 0, toFirst = 0, toLast = 0;
-    for (qsizetype i = 0; i <= now.size(); ++i) {
-        if (i == first)
-            toFirst = widthNow;
-        if (i == lastNow)
-            toLast = widthNow;
-        if (i < now.size())
-            widthNow += known.advance(now[i]);
-    }
-    const double widthPainted = advance(known, painted_, 0, painted_.size());
-    painted_ = now;
-    // Centred text moves as a whole when its width changes; left-aligned text keeps its
-    // beginning, and an unchanged width keeps every unchanged character in place.
-    if (!leftAligned() && widthNow != widthPainted)
-        return area;
-    if (first >= lastNow && first >= lastPainted)
-        return {};
-    const double left = textStart(widthNow) + toFirst;
-    const double right = leftAligned() ? std::max(textStart(widthNow) + widthNow,
-                                                  textStart(widthPainted) + widthPainted)
-                                       : textStart(widthNow) + toLast;
-    // Glyphs reach a little past their advance; a few pixels either side cover that, and
-    // the rounding of where the text starts.
-    const double margin = known.wholeHeight() / 4.0 + 2;
-    return QRectF(left - margin, area.top(), right - left + 2 * margin, area.height())
-               .toAlignedRect() &
-           area;
+    const QRect area = lineChange().changedArea(painted_, text());
+    painted_ = text();
+    return area;
 }
 
-bool Label::leftAligned() const {
-    return (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-}
-
-double Label::textStart(double width) const {
-    const QRect area = contentsRect();
-    return area.left() + (leftAligned() ? 0.0 : (area.width() - width) / 2);
-}
-
-double Label::advance(CharacterLayouts& known, const QString& text, qsizetype from, qsizetype to) {
-    double sum = 0;
-    for (qsizetype i = from; i < to; ++i)
-        sum += known.advance(text[i]);
-    return sum;
+LineChange Label::lineChange() {
+    return LineChange(characters(), contentsRect(),
+                      (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft);
 }
 
 CharacterLayouts& Label::characters() {

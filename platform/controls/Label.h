@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/CharacterLayouts.h"
+#include "platform/text/LineChange.h"
 
 #include <QLabel>
 #include <QRectF>
@@ -42,14 +43,8 @@ private:
     // What is to be painted again of what changed since the text was last painted, which
     // from then on counts as painted.
     QRect takeChangedArea();
-    // Whether the text starts at the label's left (else it is centred).
-    bool leftAligned() const;
-    // Where a line of text this wide starts, as the label aligns it.
-    double textStart(double width) const;
-    // The width of the characters [from, to) of `text`, from the widths of single characters
-    // (kept, as the texts of a run keep using the same few).
-    static double advance(CharacterLayouts& known, const QString& text, qsizetype from,
-                          qsizetype to);
+    // What of the text changed, as the label places it.
+    LineChange lineChange();
     // The layouts of the characters in the label's font.
     CharacterLayouts& characters();
     // Lays the text out character by character into `line_` and gives where its top-left
