@@ -120,7 +120,7 @@ void SurfaceImage::discard() {
     endPainting();
     image_ = QImage(); // made again, blank, when next needed
     ink_.release();
-    netChanges_.reset(0);
+    changes_.forgetPixels(0);
     kept_.clear();
     drawn_ = QRect();
 }
@@ -161,8 +161,7 @@ void SurfaceImage::makeImage(double ratio, const QSize& device) {
     image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
     ink_.blank(DirectPixels::pixelCount(image_));
-    unpainted_.resize(host_.logicalSize());
-    netChanges_.reset(DirectPixels::pixelCount(image_));
+    changes_.reset(host_.logicalSize(), DirectPixels::pixelCount(image_));
     makePens();
 }
 
@@ -180,7 +179,7 @@ void SurfaceImage::putAway(bool keepDrawing) {
     finishClear();
     endPainting();
     ink_.release();
-    netChanges_.reset(0); // painted in full when shown again
+    changes_.forgetPixels(0); // painted in full when shown again
     if (!keepDrawing || drawn_.isEmpty()) {
         // Nothing to show again: the image is made anew, blank, when it is next needed.
         image_ = QImage();
@@ -196,7 +195,7 @@ void SurfaceImage::restoreKept() const {
         return;
     if (QImage image = kept_.take(); !image.isNull()) {
         image_ = std::move(image);
-        netChanges_.reset(DirectPixels::pixelCount(image_));
+        changes_.forgetPixels(DirectPixels::pixelCount(image_));
     }
 }
 
@@ -221,7 +220,7 @@ bool SurfaceImage::followTheme(const theme_colours::Colours& before) {
         }
     }
     makePens();
-    netChanges_.reset(DirectPixels::pixelCount(image_)); // painted in full
+    changes_.forgetPixels(DirectPixels::pixelCount(image_)); // painted in full
     return true;
 }
 
@@ -283,7 +282,7 @@ void SurfaceImage::finishClear() const {
     // Another copy of the image would see its memory change.
     if (!image_.isDetached())
         endPainting();
-    DirectPixels direct(image_, ink_, netChanges_, backColor_.rgb());
+    DirectPixels direct(image_, ink_, changes_.pixels(), backColor_.rgb());
     ink_.finishClear([&](std::size_t at) { direct.restore(at); });
 }
 
@@ -301,17 +300,6 @@ QRectF SurfaceImage::dotAt(QPointF pixels) const {
             side};
 }
 
-QRect SurfaceImage::logicalPixels(const QRect& device) const {
-    const double ratio = image_.devicePixelRatio();
-    if (ratio == 1.0)
-        return device;
-    const auto left = static_cast<int>(std::floor(device.left() / ratio));
-    const auto top = static_cast<int>(std::floor(device.top() / ratio));
-    const auto right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
-    const auto bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
-    return QRect(left, top, right - left, bottom - top);
-}
-
 void SurfaceImage::changed(const QRectF& area) {
     const QRect pixels = area.toAlignedRect().intersected(QRect(QPoint(0, 0), host_.logicalSize()));
     if (pixels.isEmpty())
@@ -319,13 +307,14 @@ void SurfaceImage::changed(const QRectF& area) {
     drawn_ |= pixels;
     // A hidden surface is painted in full when it is shown.
     if (host_.drawingChanged())
-        unpainted_.mark(pixels);
+        changes_.mark(pixels);
 }
 
 void SurfaceImage::drawnByPixel(const QRect& pixels) {
     if (pixels.isEmpty())
         return;
-    drawn_ |= logicalPixels(pixels).intersected(QRect(QPoint(0, 0), host_.logicalSize()));
+    drawn_ |= ImageChanges::logicalPixels(pixels, image_.devicePixelRatio())
+                  .intersected(QRect(QPoint(0, 0), host_.logicalSize()));
     host_.drawingChanged();
 }
 
@@ -451,7 +440,7 @@ std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixels() {
     // a stale copy once this one is written to.
     if (!image_.isDetached())
         endPainting();
-    return DirectPixels(image_, ink_, netChanges_, backColor_.rgb());
+    return DirectPixels(image_, ink_, changes_.pixels(), backColor_.rgb());
 }
 
 void SurfaceImage::circle(QPointF centre, double radius, int colourNumber) {
@@ -532,13 +521,5 @@ QRegion SurfaceImage::takeChanges() {
     finishClear();
     if (image_.isNull())
         return {};
-    // The logical pixels around each device pixel that changed, which Qt repaints with it.
-    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
-    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
-    netChanges_.settle(bits, [&](std::size_t at, QRgb) {
-        const auto offset = static_cast<std::ptrdiff_t>(at);
-        unpainted_.mark(logicalPixels(
-            QRect(static_cast<int>(offset % stride), static_cast<int>(offset / stride), 1, 1)));
-    });
-    return unpainted_.take();
+    return changes_.take(image_);
 }

@@ -4,8 +4,7 @@
 #include "platform/drawing/DeferredClear.h"
 #include "platform/drawing/FastRounding.h"
 #include "platform/drawing/KeptImage.h"
-#include "platform/frames/DirtyTiles.h"
-#include "platform/frames/NetChanges.h"
+#include "platform/frames/ImageChanges.h"
 
 #include <QColor>
 #include <QFont>
@@ -153,8 +152,6 @@ private:
     // Ends a clear that waits for the drawing after it: what it left is background again.
     void finishClear() const;
     void restoreKept() const;
-    // The logical pixels around `device` pixels of the image: where Qt repaints them.
-    QRect logicalPixels(const QRect& device) const;
     // Notes that the drawing changed inside `area` (logical pixels).
     void changed(const QRectF& area);
     // Notes that drawing pixel by pixel (which noted its pixels) changed device pixels
@@ -174,6 +171,5 @@ private:
     std::array<QPen, 16> pens_;                 // one pen for each colour number
     QRect drawn_;                               // what was drawn on since the last clear (logical)
     mutable DeferredClear ink_;
-    DirtyTiles unpainted_;          // what changed since last shown
-    mutable NetChanges netChanges_; // pixels drawn one by one since then
+    mutable ImageChanges changes_; // what changed since it was last shown
 };
