@@ -155,6 +155,17 @@ QString ReadingsTable::spokenText(const QString& text) const {
     return said;
 }
 
+QString ReadingsTable::kanaText(const QString& text) const {
+    QString said;
+    walk(text, [&said](const Entry* entry, const QString& piece) {
+        if (!entry)
+            said += piece;
+        else
+            said += entry->spoken.isEmpty() ? readingsOf(entry->segments) : entry->spoken;
+    });
+    return said;
+}
+
 const ReadingsTable& ReadingsTable::program() {
     static const ReadingsTable table = [] {
         ReadingsTable read;

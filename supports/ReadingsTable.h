@@ -33,6 +33,7 @@ public:
 
     RubyText withReadings(const QString& text) const;
     QString spokenText(const QString& text) const;
+    QString kanaText(const QString& text) const;
 
     const QHash<QString, Entry>& entries() const { return entries_; }
     const QStringList& problems() const { return problems_; }

@@ -78,11 +78,16 @@ TEST(ReadingsCoverage, EveryKanjiOfEveryTextTheProgramShowsHasAReading) {
     QStringList texts = galleryTexts();
     texts << exitQuestion() << panelTexts();
     texts.removeDuplicates();
-    // Each kanji run left without a reading, with the line it stands in.
+    // Each kanji run left without a reading, with the line it stands in; and the lines whose
+    // kana for a voice still hold a kanji.
     std::map<QString, std::set<QString>> unread;
+    QStringList unsaid;
     int kanji = 0;
     for (const QString& text : texts) {
         for (const QString& line : text.split(u'\n')) {
+            const QString kana = table.kanaText(line);
+            if (std::any_of(kana.begin(), kana.end(), isKanji))
+                unsaid << kana;
             for (const RubySegment& segment : table.withReadings(line)) {
                 QString run;
                 for (const QChar c : segment.base + u' ') {
@@ -103,6 +108,7 @@ TEST(ReadingsCoverage, EveryKanjiOfEveryTextTheProgramShowsHasAReading) {
         report << run + QStringLiteral("\t") + *lines.begin();
     EXPECT_TRUE(unread.empty()) << report.size() << " kanji words without a reading:\n"
                                 << report.join(u'\n').toStdString();
+    EXPECT_TRUE(unsaid.isEmpty()) << unsaid.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -106,6 +106,19 @@ TEST(ReadingsInContext, AVoiceIsGivenKanaForTheWordsVoicesMisread) {
             << QString::fromUtf16(c.text).toStdString();
 }
 
+TEST(ReadingsInContext, AVoiceThatReadsOnlyKanaIsGivenTheWholeTextInKana) {
+    const Case cases[] = {
+        {u"円周率πは、既にＢＣ２０００年ごろ", u"えんしゅうりつπは、すでにＢＣ２０００ねんごろ"},
+        {u"外接する正９６角形の周の長さ", u"がいせつするせい９６かっけいのしゅうのながさ"},
+        {u"【第Ⅰ期】", u"【だいいっき】"},
+        {u"中国の祖沖之（そちゅうし）が", u"ちゅうごくのそちゅうしが"},
+        {u"計　　算", u"けいさん"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kanaText(QString::fromUtf16(c.text)), QString::fromUtf16(c.read))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(ReadingsInContext, TextsKeepEveryCharacterAsShown) {
     // Half-width katakana, ideographic spaces and figures pass through untouched.
     const QString text = QStringLiteral("(ｺﾝﾋﾟｭｰﾀを利用する)　　第２０５桁 3.14･･･");
