@@ -163,7 +163,7 @@ QString ReadingsTable::kanaText(const QString& text) const {
         else
             said += entry->spoken.isEmpty() ? readingsOf(entry->segments) : entry->spoken;
     });
-    return said;
+    return said.normalized(QString::NormalizationForm_KC);
 }
 
 const ReadingsTable& ReadingsTable::program() {

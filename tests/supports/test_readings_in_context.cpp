@@ -108,8 +108,9 @@ TEST(ReadingsInContext, AVoiceIsGivenKanaForTheWordsVoicesMisread) {
 
 TEST(ReadingsInContext, AVoiceThatReadsOnlyKanaIsGivenTheWholeTextInKana) {
     const Case cases[] = {
-        {u"円周率πは、既にＢＣ２０００年ごろ", u"えんしゅうりつπは、すでにＢＣ２０００ねんごろ"},
-        {u"外接する正９６角形の周の長さ", u"がいせつするせい９６かっけいのしゅうのながさ"},
+        {u"円周率πは、既にＢＣ２０００年ごろ", u"えんしゅうりつπは、すでにBC2000ねんごろ"},
+        {u"外接する正９６角形の周の長さ", u"がいせつするせい96かっけいのしゅうのながさ"},
+        {u"(ｺﾝﾋﾟｭｰﾀを利用する)", u"(コンピュータをりようする)"},
         {u"【第Ⅰ期】", u"【だいいっき】"},
         {u"中国の祖沖之（そちゅうし）が", u"ちゅうごくのそちゅうしが"},
         {u"計　　算", u"けいさん"},
