@@ -1,5 +1,7 @@
 #include "supports/ReadingContent.h"
 
+#include "supports/Sentences.h"
+
 namespace reading_content {
 namespace {
 
@@ -20,14 +22,6 @@ bool goesOn(const QString& line) {
         return false;
     const QChar last = line.back();
     return last == u'、' || last == u'，' || isJapaneseLetter(last);
-}
-
-bool endsSentence(QChar c) {
-    return c == u'。' || c == u'！' || c == u'？' || c == u'!' || c == u'?';
-}
-
-bool closes(QChar c) {
-    return c == u'）' || c == u'」' || c == u'』' || c == u'】' || c == u')' || c == u'〕';
 }
 
 // The paragraphs of one window's texts and pictures' words.
@@ -100,22 +94,10 @@ ReadingContent contentOf(const QStringList& paragraphs) {
     for (const QString& paragraph : paragraphs) {
         const RubyText ruby = withReadings(paragraph);
         ReadingParagraph cut;
-        int start = 0;
-        const int size = int(paragraph.size());
-        for (int i = 0; i < size; ++i) {
-            if (!endsSentence(paragraph[i]))
-                continue;
-            int end = i + 1;
-            while (end < size && (endsSentence(paragraph[end]) || closes(paragraph[end])))
-                ++end;
-            const QString sentence = paragraph.mid(start, end - start);
-            cut.sentences.push_back({slice(ruby, start, end - start), spokenText(sentence)});
-            start = end;
-            i = end - 1;
-        }
-        if (start < size)
-            cut.sentences.push_back(
-                {slice(ruby, start, size - start), spokenText(paragraph.mid(start))});
+        for (const sentences::Sentence& sentence :
+             sentences::split(paragraph, sentences::LineEnds::Continue))
+            cut.sentences.push_back({slice(ruby, sentence.start, sentence.length),
+                                     spokenText(paragraph.mid(sentence.start, sentence.length))});
         content.push_back(std::move(cut));
     }
     return content;

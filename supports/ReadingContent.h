@@ -32,8 +32,7 @@ namespace reading_content {
 // words start another. The blanks that indent or end a line go.
 QStringList paragraphsOf(const accessible_outline::Outline& outline);
 
-// The paragraphs cut into sentences, each ending at 。！？ with the brackets that close behind
-// it.
+// The paragraphs cut into the sentences a voice reads one at a time.
 ReadingContent contentOf(const QStringList& paragraphs);
 
 // The sentences in reading order, each once: where ▶ goes from one to the next.

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/ThemeColours.h"
+#include "supports/LineBreaking.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -10,26 +11,6 @@
 namespace {
 
 constexpr int margin = 12;
-
-// What may not start a line: closing brackets, commas and full stops, small kana, the
-// long-vowel mark and the like.
-bool mayNotStartLine(QChar c) {
-    static const QString marks =
-        QStringLiteral("、。，．・：；？！）」』】〕〉》’”ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュ"
-                       "ョヮヵヶ々ゝゞヽヾ,.:;?!)]");
-    return marks.contains(c);
-}
-
-// What may not end a line: opening brackets.
-bool mayNotEndLine(QChar c) {
-    static const QString marks = QStringLiteral("（「『【〔〈《‘“([");
-    return marks.contains(c);
-}
-
-bool isNumberPart(QChar c) {
-    return (c.isLetterOrNumber() && c.unicode() < 0x3000) || (c >= u'０' && c <= u'９') ||
-           (c >= u'Ａ' && c <= u'ｚ') || c == u'．' || c == u'.';
-}
 
 } // namespace
 
@@ -53,63 +34,34 @@ void ReadingPage::setContent(const ReadingContent& content) {
     if (content == content_)
         return;
     content_ = content;
-    // The pieces: each word with a reading whole; other characters one by one, what may not
-    // start a line kept with what is before it, what may not end one with what is after it,
-    // and the letters and digits of a number or a Latin word together.
-    pieces_.clear();
-    paragraphEnds_.clear();
+    paragraphs_.clear();
     int sentence = 0;
     for (const ReadingParagraph& paragraph : content_) {
-        const std::size_t paragraphStart = pieces_.size();
-        bool joinNext = false; // behind an opening bracket
-        // Adds a segment to the last piece, or as a piece of its own.
-        const auto add = [&](const RubySegment& segment, bool join) {
-            if (join && pieces_.size() > paragraphStart && pieces_.back().sentence == sentence) {
-                RubyText& last = pieces_.back().text;
-                if (segment.reading.isEmpty() && last.back().reading.isEmpty())
-                    last.back().base += segment.base;
-                else
-                    last.push_back(segment);
-                return;
-            }
-            pieces_.push_back({{segment}, sentence, {}});
-        };
+        Paragraph joined;
+        joined.firstSentence = sentence;
+        int at = 0;
         for (const ReadingSentence& said : paragraph.sentences) {
-            for (const RubySegment& segment : said.text) {
-                if (!segment.reading.isEmpty()) {
-                    add(segment, joinNext);
-                    joinNext = false;
-                    continue;
-                }
-                for (const QChar c : segment.base) {
-                    const Piece* last = pieces_.size() > paragraphStart ? &pieces_.back() : nullptr;
-                    const bool afterNumber = last && last->text.back().reading.isEmpty() &&
-                                             isNumberPart(last->text.back().base.back());
-                    add({QString(c), {}},
-                        joinNext || mayNotStartLine(c) || (isNumberPart(c) && afterNumber));
-                    joinNext = mayNotEndLine(c);
-                }
-            }
+            joined.starts.push_back(at);
+            at += int(reading_content::plainText(said.text).size());
+            joined.text += said.text;
             ++sentence;
         }
-        paragraphEnds_.push_back(int(pieces_.size()));
+        paragraphs_.push_back(std::move(joined));
     }
-    laidOutWidth_ = -1;
-    layOut(width());
-    updateGeometry();
-    update();
+    relayOut();
 }
 
 void ReadingPage::setSize(int step) {
     size_ = std::clamp(step, 0, int(sizes.size()) - 1);
-    laidOutWidth_ = -1;
-    layOut(width());
-    updateGeometry();
-    update();
+    relayOut();
 }
 
 void ReadingPage::setFurigana(bool on) {
     furigana_ = on;
+    relayOut();
+}
+
+void ReadingPage::relayOut() {
     laidOutWidth_ = -1;
     layOut(width());
     updateGeometry();
@@ -123,6 +75,13 @@ void ReadingPage::setMarked(int sentence) {
     update();
 }
 
+qreal ReadingPage::widthOf(const RubySegment& segment) const {
+    const qreal base = QFontMetricsF(baseFont()).horizontalAdvance(segment.base);
+    if (!furigana_ || segment.reading.isEmpty())
+        return base;
+    return std::max(base, QFontMetricsF(rubyFont()).horizontalAdvance(segment.reading));
+}
+
 void ReadingPage::layOut(int width) {
     if (width == laidOutWidth_)
         return;
@@ -130,48 +89,50 @@ void ReadingPage::layOut(int width) {
     const QFontMetricsF base(baseFont());
     const QFontMetricsF ruby(rubyFont());
     // Wide spacing: half a line between lines, and room above each for its readings.
-    const qreal rubyHeight = furigana_ ? ruby.height() : 0;
-    const qreal lineHeight = rubyHeight + base.height() * 1.5;
+    const qreal lineHeight = (furigana_ ? ruby.height() : 0) + base.height() * 1.5;
     const qreal usable = std::max<qreal>(width - 2 * margin, base.height());
-    lines_.clear();
+    const auto measure = [this](const RubySegment& segment) { return widthOf(segment); };
+    pieces_.clear();
     qreal top = margin;
-    std::size_t piece = 0;
-    for (const int paragraphEnd : paragraphEnds_) {
-        // One line after another, as many pieces on each as fit.
-        while (piece < std::size_t(paragraphEnd)) {
-            Line line;
-            line.first = int(piece);
-            line.top = top;
+    for (const Paragraph& paragraph : paragraphs_) {
+        // The sentence a character of the paragraph belongs to.
+        const auto sentenceOf = [&paragraph](int at) {
+            const auto after =
+                std::upper_bound(paragraph.starts.begin(), paragraph.starts.end(), at);
+            return paragraph.firstSentence + int(after - paragraph.starts.begin()) - 1;
+        };
+        for (const line_breaking::Line& line :
+             line_breaking::breakLines(paragraph.text, usable, measure)) {
             qreal x = margin;
-            while (piece < std::size_t(paragraphEnd)) {
-                Piece& p = pieces_[piece];
-                const qreal w = widthOf(p);
-                if (x + w > margin + usable && int(piece) > line.first)
-                    break;
-                p.rect = QRectF(x, top, w, lineHeight);
+            int at = line.start;
+            const auto place = [&](const RubySegment& piece) {
+                const qreal w = widthOf(piece);
+                pieces_.push_back({piece, sentenceOf(at), QRectF(x, top, w, lineHeight)});
                 x += w;
-                ++piece;
+                at += int(piece.base.size());
+            };
+            for (const RubySegment& segment : line.segments) {
+                if (!segment.reading.isEmpty()) {
+                    place(segment);
+                    continue;
+                }
+                // Cut where a sentence starts inside it, so that each piece is of one sentence.
+                QString rest = segment.base;
+                while (!rest.isEmpty()) {
+                    const auto next =
+                        std::upper_bound(paragraph.starts.begin(), paragraph.starts.end(), at);
+                    const int upTo = next == paragraph.starts.end()
+                                         ? int(rest.size())
+                                         : std::min(int(rest.size()), *next - at);
+                    place({rest.left(upTo), {}});
+                    rest = rest.mid(upTo);
+                }
             }
-            line.end = int(piece);
-            lines_.push_back(line);
             top += lineHeight;
         }
         top += base.height() * 0.75; // between paragraphs
     }
     height_ = int(std::ceil(top + margin));
-}
-
-qreal ReadingPage::widthOf(const Piece& piece) const {
-    const QFontMetricsF base(baseFont());
-    const QFontMetricsF ruby(rubyFont());
-    qreal width = 0;
-    for (const RubySegment& segment : piece.text) {
-        const qreal w = base.horizontalAdvance(segment.base);
-        width += furigana_ && !segment.reading.isEmpty()
-                     ? std::max(w, ruby.horizontalAdvance(segment.reading))
-                     : w;
-    }
-    return width;
 }
 
 int ReadingPage::heightForWidth(int width) const {
@@ -231,21 +192,17 @@ void ReadingPage::paintEvent(QPaintEvent*) {
     painter.setPen(text);
     for (const Piece& piece : pieces_) {
         const qreal baseline = piece.rect.top() + rubyHeight + baseMetrics.ascent();
-        qreal x = piece.rect.left();
-        for (const RubySegment& segment : piece.text) {
-            const qreal baseWidth = baseMetrics.horizontalAdvance(segment.base);
-            const bool withRuby = furigana_ && !segment.reading.isEmpty();
-            const qreal rubyWidth = withRuby ? rubyMetrics.horizontalAdvance(segment.reading) : 0;
-            const qreal w = std::max(baseWidth, rubyWidth);
-            painter.setFont(base);
-            painter.drawText(QPointF(x + (w - baseWidth) / 2, baseline), segment.base);
-            if (withRuby) {
-                painter.setFont(ruby);
-                painter.drawText(
-                    QPointF(x + (w - rubyWidth) / 2, piece.rect.top() + rubyMetrics.ascent()),
-                    segment.reading);
-            }
-            x += w;
+        const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
+        painter.setFont(base);
+        painter.drawText(
+            QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2, baseline),
+            piece.text.base);
+        if (furigana_ && !piece.text.reading.isEmpty()) {
+            const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
+            painter.setFont(ruby);
+            painter.drawText(QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
+                                     piece.rect.top() + rubyMetrics.ascent()),
+                             piece.text.reading);
         }
     }
 }

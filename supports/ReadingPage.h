@@ -44,27 +44,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A piece that a line never breaks inside: a word with its reading, or a character with the
-    // punctuation that may not start a line after it.
-    struct Piece {
+    // A paragraph as one text, with where each of its sentences starts in it.
+    struct Paragraph {
         RubyText text;
-        int sentence = 0;
-        QRectF rect; // where it stands, once laid out
+        std::vector<int> starts;
+        int firstSentence = 0;
     };
-    struct Line {
-        int first = 0, end = 0; // its pieces
-        qreal top = 0;
+    // A piece of a line, of one sentence, where it stands.
+    struct Piece {
+        RubySegment text;
+        int sentence = 0;
+        QRectF rect;
     };
 
     void layOut(int width);
-    qreal widthOf(const Piece& piece) const;
+    void relayOut();
+    qreal widthOf(const RubySegment& segment) const;
     QFont baseFont() const;
     QFont rubyFont() const;
 
     ReadingContent content_;
+    std::vector<Paragraph> paragraphs_;
     std::vector<Piece> pieces_;
-    std::vector<int> paragraphEnds_; // the piece each paragraph ends before
-    std::vector<Line> lines_;
     int laidOutWidth_ = -1;
     int height_ = 0;
     int size_ = usualSize;

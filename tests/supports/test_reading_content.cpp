@@ -77,7 +77,7 @@ TEST(ReadingContent, SentencesEndAtTheirMarksWithTheBracketsClosingBehind) {
         {QStringLiteral("円周率は約３．１４です。とても長い数です。"),
          {QStringLiteral("円周率は約３．１４です。"), QStringLiteral("とても長い数です。")}},
         {QStringLiteral("「どこまで続くの？」と聞きました。"),
-         {QStringLiteral("「どこまで続くの？」"), QStringLiteral("と聞きました。")}},
+         {QStringLiteral("「どこまで続くの？」と聞きました。")}},
         {QStringLiteral("本当ですか！？はい"),
          {QStringLiteral("本当ですか！？"), QStringLiteral("はい")}},
         {QStringLiteral("π＝３．１４１５９"), {QStringLiteral("π＝３．１４１５９")}},
