@@ -122,34 +122,47 @@ const ReadingsTable::Entry* ReadingsTable::longestAt(const QString& text, qsizet
     return nullptr;
 }
 
-RubyText ReadingsTable::withReadings(const QString& text) const {
-    RubyText out;
+void ReadingsTable::walk(const QString& text,
+                         const std::function<void(const Entry*, const QString&)>& each) const {
     for (qsizetype at = 0; at < text.size();) {
         qsizetype length = 0;
-        if (const Entry* entry = longestAt(text, at, length)) {
-            for (const RubySegment& segment : entry->segments)
-                append(out, segment);
-            at += length;
-        } else {
-            append(out, {QString(text[at]), {}});
-            ++at;
-        }
+        const Entry* entry = longestAt(text, at, length);
+        if (!entry)
+            length = 1;
+        each(entry, text.mid(at, length));
+        at += length;
     }
+}
+
+RubyText ReadingsTable::withReadings(const QString& text) const {
+    RubyText out;
+    walk(text, [&out](const Entry* entry, const QString& piece) {
+        if (!entry) {
+            append(out, {piece, {}});
+            return;
+        }
+        for (const RubySegment& segment : entry->segments)
+            append(out, segment);
+    });
     return out;
 }
 
 QString ReadingsTable::spokenText(const QString& text) const {
     QString said;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype length = 0;
-        if (const Entry* entry = longestAt(text, at, length)) {
-            said += entry->spoken.isEmpty() ? text.mid(at, length) : entry->spoken;
-            at += length;
-        } else {
-            said += text[at];
-            ++at;
-        }
-    }
+    walk(text, [&said](const Entry* entry, const QString& piece) {
+        said += entry && !entry->spoken.isEmpty() ? entry->spoken : piece;
+    });
+    return said;
+}
+
+QString ReadingsTable::kanaText(const QString& text) const {
+    QString said;
+    walk(text, [&said](const Entry* entry, const QString& piece) {
+        if (!entry)
+            said += piece;
+        else
+            said += entry->spoken.isEmpty() ? readingsOf(entry->segments) : entry->spoken;
+    });
     return said;
 }
 

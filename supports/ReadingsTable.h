@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The readings tables kept beside the texts (lessons/readings.txt, formulas/readings.txt, …),
 // one entry a line, written as the text reads with each kanji word's reading in braces:
 //
@@ -31,6 +33,7 @@ public:
 
     RubyText withReadings(const QString& text) const;
     QString spokenText(const QString& text) const;
+    QString kanaText(const QString& text) const;
 
     const QHash<QString, Entry>& entries() const { return entries_; }
     const QStringList& problems() const { return problems_; }
@@ -40,6 +43,10 @@ public:
 
 private:
     const Entry* longestAt(const QString& text, qsizetype at, qsizetype& length) const;
+    // Calls `each` for the text piece by piece: an entry with the text it matched, or nullptr
+    // with one character that none matched.
+    void walk(const QString& text,
+              const std::function<void(const Entry*, const QString&)>& each) const;
 
     QHash<QString, Entry> entries_;
     qsizetype longest_ = 0;

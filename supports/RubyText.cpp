@@ -9,3 +9,7 @@ RubyText withReadings(const QString& text) {
 QString spokenText(const QString& text) {
     return ReadingsTable::program().spokenText(text);
 }
+
+QString kanaText(const QString& text) {
+    return ReadingsTable::program().kanaText(text);
+}
