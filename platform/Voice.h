@@ -13,6 +13,8 @@ public:
 
     // Whether a Japanese voice is there to speak at all.
     virtual bool speaksJapanese() const = 0;
+    // Whether it reads kana only, and must be given every kanji word in kana.
+    virtual bool readsKanaOnly() const = 0;
     // Says `text` (kana where a reading is known) at `rate` times the usual speed, and calls
     // `done` from the event loop once it has been heard to its end; a text said before then,
     // or stop(), ends it without calling its `done`.

@@ -57,7 +57,8 @@ void ReadAloud::setSpeed(int step) {
 
 void ReadAloud::sayCurrent() {
     const ReadingSentence& sentence = reading_content::sentenceAt(content_, sentence_);
-    voice_->say(sentence.spoken, speeds.at(std::size_t(speed_)), [this] { finished(); });
+    voice_->say(voice_->readsKanaOnly() ? sentence.kana : sentence.spoken,
+                speeds.at(std::size_t(speed_)), [this] { finished(); });
 }
 
 void ReadAloud::finished() {

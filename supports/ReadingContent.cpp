@@ -95,9 +95,11 @@ ReadingContent contentOf(const QStringList& paragraphs) {
         const RubyText ruby = withReadings(paragraph);
         ReadingParagraph cut;
         for (const sentences::Sentence& sentence :
-             sentences::split(paragraph, sentences::LineEnds::Continue))
-            cut.sentences.push_back({slice(ruby, sentence.start, sentence.length),
-                                     spokenText(paragraph.mid(sentence.start, sentence.length))});
+             sentences::split(paragraph, sentences::LineEnds::Continue)) {
+            const QString said = paragraph.mid(sentence.start, sentence.length);
+            cut.sentences.push_back(
+                {slice(ruby, sentence.start, sentence.length), spokenText(said), kanaText(said)});
+        }
         content.push_back(std::move(cut));
     }
     return content;

@@ -13,7 +13,8 @@
 // paragraphs of sentences, each with its readings and as a voice says it.
 struct ReadingSentence {
     RubyText text;
-    QString spoken;
+    QString spoken; // for a voice that reads kanji
+    QString kana;   // for one that reads kana only
     bool operator==(const ReadingSentence&) const = default;
 };
 

@@ -45,7 +45,8 @@
     #reading-text .sentence { cursor: pointer; }
     #reading-text .sentence.reading { background: var(--marker, #ffe066); }
     #reading-text rt { font-size: 0.5em; }
-    #reading-view:not(.furigana) rt { display: none; }
+    /* Without furigana the readings stay in the document for screen readers and braille. */
+    #reading-view:not(.furigana) rt { font-size: 0; line-height: 0; }
   `;
   document.head.appendChild(style);
 

@@ -21,6 +21,7 @@ public:
     EspeakVoice& operator=(const EspeakVoice&) = delete;
 
     bool speaksJapanese() const override;
+    bool readsKanaOnly() const override { return true; }
     void say(const QString& text, double rate, std::function<void()> done) override;
     void pause() override;
     void resume() override;

@@ -15,6 +15,7 @@ namespace {
 class HeldVoice final : public Voice {
 public:
     bool speaksJapanese() const override { return true; }
+    bool readsKanaOnly() const override { return false; }
     void say(const QString&, double, std::function<void()>) override {}
     void pause() override {}
     void resume() override {}

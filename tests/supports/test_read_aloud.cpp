@@ -9,12 +9,14 @@ namespace {
 class RecordingVoice final : public Voice {
 public:
     bool japanese = true;
+    bool kanaOnly = false;
     QStringList said;
     std::vector<double> rates;
     std::function<void()> done;
     int pauses = 0, resumes = 0, stops = 0;
 
     bool speaksJapanese() const override { return japanese; }
+    bool readsKanaOnly() const override { return kanaOnly; }
     void say(const QString& text, double rate, std::function<void()> whenDone) override {
         said << text;
         rates.push_back(rate);
@@ -90,6 +92,21 @@ TEST_F(ReadAloudTest, GoesOnWhenMoreOfThePageIsPrintedAndStopsWhenThePageChanges
     reader.setContent(reading_content::contentOf({QStringLiteral("別のページです。")}));
     EXPECT_EQ(reader.state(), ReadAloud::State::Stopped);
     EXPECT_EQ(voice.stops, 1);
+}
+
+// A voice that reads kana only is given each kanji word in kana; another the text as shown.
+TEST(ReadAloud, AVoiceThatReadsKanaOnlyIsGivenKana) {
+    const ReadingContent content = reading_content::contentOf({QStringLiteral("円周率です。")});
+    for (const bool kanaOnly : {true, false}) {
+        RecordingVoice voice;
+        voice.kanaOnly = kanaOnly;
+        ReadAloud reader(&voice, nullptr);
+        reader.setContent(content);
+        reader.play();
+        EXPECT_EQ(voice.said, QStringList{kanaOnly ? kanaText(QStringLiteral("円周率です。"))
+                                                   : spokenText(QStringLiteral("円周率です。"))});
+    }
+    EXPECT_FALSE(kanaText(QStringLiteral("円周率です。")).contains(u'円'));
 }
 
 TEST(ReadAloud, WithoutAJapaneseVoiceNothingIsSaid) {

@@ -18,6 +18,7 @@ class QuickVoice final : public Voice {
 public:
     QStringList said;
     bool speaksJapanese() const override { return true; }
+    bool readsKanaOnly() const override { return false; }
     void say(const QString& text, double, std::function<void()> done) override {
         said << text;
         pending = std::move(done);
