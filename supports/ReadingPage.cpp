@@ -16,6 +16,7 @@ constexpr int margin = 12;
 
 ReadingPage::ReadingPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("readingPage"));
+    setAccessibleName(QStringLiteral("よみやすく表示"));
     setAutoFillBackground(false);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -48,6 +49,11 @@ void ReadingPage::setContent(const ReadingContent& content) {
         }
         paragraphs_.push_back(std::move(joined));
     }
+    // Screen readers read the text as it stands, one paragraph to a line.
+    QStringList lines;
+    for (const Paragraph& paragraph : paragraphs_)
+        lines << reading_content::plainText(paragraph.text);
+    setAccessibleDescription(lines.join(u'\n'));
     relayOut();
 }
 
