@@ -44,6 +44,7 @@
     #reading-text p { margin: 0 0 0.6em; }
     #reading-text .sentence { cursor: pointer; }
     #reading-text .sentence.reading { background: var(--marker, #ffe066); }
+    #reading-text ruby { ruby-align: center; }
     #reading-text rt { font-size: 0.5em; }
     /* Without furigana the readings stay in the document for screen readers and braille. */
     #reading-view:not(.furigana) rt { font-size: 0; line-height: 0; }

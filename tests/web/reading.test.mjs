@@ -31,7 +31,7 @@ function recordingSpeech({ voices }) {
     speak(utterance) {
       const marked = document.querySelector('#reading-text .sentence.reading');
       said.push({ text: utterance.text, rate: utterance.rate, lang: utterance.lang,
-                  marked: marked ? marked.textContent : null });
+                  marked: marked ? Number(marked.dataset.index) : null });
       speaking = utterance;
     },
     cancel() { calls.push('cancel'); speaking = null; },
@@ -71,8 +71,21 @@ async function openReading(device, { voices = ['ja-JP'], query = '?reading=1&rub
   return page;
 }
 
-const viewText = (page) => page.locator('#reading-text').textContent();
-const sentences = (page) => page.locator('#reading-text .sentence').allTextContents();
+// The view's text as written, without the readings over it.
+const withoutReadings = (element) => {
+  const copy = element.cloneNode(true);
+  for (const rt of copy.querySelectorAll('rt'))
+    rt.remove();
+  return copy.textContent;
+};
+const viewText = (page) => page.locator('#reading-text').evaluate(withoutReadings);
+const sentences = (page) => page.locator('#reading-text .sentence').evaluateAll((all) =>
+  all.map((element) => {
+    const copy = element.cloneNode(true);
+    for (const rt of copy.querySelectorAll('rt'))
+      rt.remove();
+    return copy.textContent;
+  }));
 
 // Where the screen's window stands in a part of the page (CSS pixels).
 async function screenIn(page, clip) {
@@ -112,6 +125,7 @@ test('on an upright iPad the view stands under the screen, which is fitted above
   assert.match(await viewText(page), /近似値を求める。/);
   // Furigana as ruby, for the eye and for screen readers.
   assert.ok(await page.locator('#reading-view.furigana').count() === 1);
+  assert.ok(await page.locator('ruby', { hasText: '近似値' }).locator('rt', { hasText: 'きんじち' }).count() > 0);
 
   // 次へ on the screen: the lesson's first page is in the view.
   const factor = screen.width / (649 + 8);
@@ -119,6 +133,7 @@ test('on an upright iPad the view stands under the screen, which is fitted above
   await page.waitForFunction(() => /バビロニア/.test(document.getElementById('reading-text').textContent),
                              null, timeout);
   assert.match(await viewText(page), /円周率πは、既にＢＣ２０００年ごろバビロニアで発見されていました。/);
+  assert.ok(await page.locator('ruby', { hasText: '円周率' }).locator('rt', { hasText: 'えんしゅうりつ' }).count() > 0);
   await shoot(page, 'ipad-upright');
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -142,9 +157,10 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   for (let i = 1; i < all.length; i++)
     await page.evaluate(() => window.recordedSpeech.finish());
   let spoken = await said();
-  assert.deepEqual(spoken.map((s) => s.text), all, 'each sentence, in order, each alone');
+  assert.deepEqual(spoken.map((s) => s.marked), all.map((_, i) => i),
+                   'each sentence, in order, marked while it is said');
+  assert.equal(spoken[1].text, all[1], 'each sentence alone, as written where no word is said otherwise');
   for (const s of spoken) {
-    assert.equal(s.marked, s.text, 'the sentence marked is the one being said');
     assert.equal(s.lang, 'ja-JP');
     assert.ok((s.text.match(/[。！？]/g) ?? []).length <= 1, `one sentence: ${s.text}`);
   }
@@ -154,14 +170,14 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   // From a tapped sentence, paused and resumed, faster, then stopped.
   await page.locator('#reading-text .sentence').nth(1).click();
   spoken = await said();
-  assert.equal(spoken.at(-1).text, all[1]);
+  assert.equal(spoken.at(-1).marked, 1);
   await page.getByRole('button', { name: '一時停止' }).click();
   await page.getByRole('button', { name: '読み上げ' }).click();
   await page.getByRole('button', { name: 'はやく読む' }).click();
   await page.getByRole('button', { name: 'はやく読む' }).click();
   await page.evaluate(() => window.recordedSpeech.finish());
   spoken = await said();
-  assert.equal(spoken.at(-1).text, all[2]);
+  assert.equal(spoken.at(-1).marked, 2);
   assert.ok(spoken.at(-1).rate > spoken.at(-2).rate, 'the next sentence at the new speed');
   await page.getByRole('button', { name: '停止', exact: true }).click();
   const calls = await page.evaluate(() => window.recordedSpeech.calls);
