@@ -5,10 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,61 @@ TEST(EspeakVoice, IsHeardThroughTheMixerSentenceAfterSentence) {
                           EspeakVoice::synthesise(second, 1.0).size();
         EXPECT_GT(loudSamples(heard), qint64(both) / 2);
     }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// The share of 16-bit samples in bytes [from, to) of a recording at least `level` loud.
+double loudShare(const QByteArray& recorded, qint64 from, qint64 to, int level) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(recorded.constData());
+    qint64 loud = 0, all = 0;
+    for (qint64 i = from / 2; i < std::min(to, qint64(recorded.size())) / 2; ++i, ++all)
+        loud += std::abs(int(samples[i])) >= level;
+    return all ? double(loud) / double(all) : 0;
+}
+
+// What else the mixer plays goes quieter under the voice, and comes back after it: a loud
+// square wave, standing for the music, looped on a channel of the program's mixer.
+TEST(EspeakVoice, TheMusicGoesQuieterWhileItSpeaks) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString recording = dir.filePath(QStringLiteral("mixed.raw"));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.toLocal8Bit().constData(), 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048), 0);
+    std::vector<std::int16_t> square(44100 * 2);
+    for (std::size_t i = 0; i < square.size(); ++i)
+        square[i] = (i / 2 / 50) % 2 ? 20000 : -20000;
+    Mix_Chunk* music = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(square.data()),
+                                         Uint32(square.size() * sizeof(std::int16_t)));
+    ASSERT_TRUE(music);
+    Mix_AllocateChannels(1);
+    Mix_PlayChannel(0, music, -1);
+    const auto size = [&] { return QFileInfo(recording).size(); };
+    {
+        EspeakVoice voice;
+        QTest::qWait(300);
+        const qint64 saying = size();
+        bool ended = false;
+        voice.say(QStringLiteral("おんがくのうえで、こえがきこえます。"), 1.0,
+                  [&] { ended = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000));
+        const qint64 said = size();
+        QTest::qWait(300);
+        QFile file(recording);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray heard = file.readAll();
+        const qint64 quarter = (said - saying) / 4 / 4 * 4;
+        EXPECT_GT(loudShare(heard, 0, saying, 19000), 0.9) << "the music before";
+        EXPECT_LT(loudShare(heard, saying + quarter, said - quarter, 19000), 0.2)
+            << "the music under the voice";
+        EXPECT_GT(loudShare(heard, said + 8192 * 2, heard.size(), 19000), 0.9) << "the music after";
+    }
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
 }
