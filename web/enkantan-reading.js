@@ -122,6 +122,11 @@
     view.className = where.kind + (furigana ? " furigana" : "");
     view.style.width = where.kind === "beside" ? where.width + "px" : "";
     view.style.height = where.kind === "under" ? where.height + "px" : "";
+    // What the view takes at the right edge and along the bottom, for what else the page
+    // places beside the screen to stand clear of it.
+    const root = document.documentElement.style;
+    root.setProperty("--reading-right", open && where.kind === "beside" ? where.width + "px" : "0px");
+    root.setProperty("--reading-bottom", open && where.kind === "under" ? where.height + "px" : "0px");
   }
 
   function setOpen(wanted) {
