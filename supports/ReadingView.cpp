@@ -39,6 +39,8 @@ ReadingView::ReadingView(Voice* voice, QWidget* parent)
       follower_([this](const ReadingContent& content) { showContent(content); }) {
     setObjectName(QStringLiteral("readingView"));
     setWindowTitle(QStringLiteral("よみやすく表示"));
+    // Opened beside a screen, it leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(fonts::named(fonts::pGothic, 10.5));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
