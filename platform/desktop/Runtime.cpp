@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include "platform/Screen.h"
+#include "platform/desktop/EspeakVoice.h"
 #include "platform/desktop/SdlAudio.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ namespace runtime {
 
 std::unique_ptr<AudioBackend> makeAudio() {
     return std::make_unique<SdlAudio>();
+}
+
+std::unique_ptr<Voice> makeVoice() {
+    return std::make_unique<EspeakVoice>();
 }
 
 void handleEvents() {

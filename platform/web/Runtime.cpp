@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include "platform/Screen.h"
+#include "platform/Voice.h"
 #include "platform/web/WebAudio.h"
 
 #include <QAbstractEventDispatcher>
@@ -67,6 +68,10 @@ void yieldToBrowser() {
 
 std::unique_ptr<AudioBackend> makeAudio() {
     return std::make_unique<WebAudio>();
+}
+
+std::unique_ptr<Voice> makeVoice() {
+    return nullptr; // the page's reading view speaks through the browser itself
 }
 
 void handleEvents() {

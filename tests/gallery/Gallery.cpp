@@ -30,7 +30,7 @@ ScreenRegistry& Gallery::fresh() {
     return *registry_;
 }
 
-void Gallery::shoot(Screen& screen, const QString& name) {
+void Gallery::shoot(QWidget& screen, const QString& name) {
     if (!screen.isVisible())
         screen.show();
     QApplication::processEvents();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class Screen;
+class QWidget;
 
 // Renders screens to PNG files, each with a text file of what its surfaces printed: one line
 // per printed line, each run as (colour number) "text", runs joined with " + "; and a JSON
@@ -25,8 +25,9 @@ public:
     ScreenRegistry& registry() { return *registry_; }
     FakeServices& services() { return *services_; }
 
-    // Shows the screen if needed and writes <name>.png and <name>.txt.
-    void shoot(Screen& screen, const QString& name);
+    // Shows the screen (or another window: the reading view) if needed and writes <name>.png
+    // and <name>.txt.
+    void shoot(QWidget& screen, const QString& name);
 
 private:
     void writeShownTexts(const QString& name);
