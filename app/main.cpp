@@ -5,8 +5,14 @@
 #include "platform/design/Fonts.h"
 #include "platform/design/ThemeColours.h"
 #include "platform/runtime/QtServices.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sound/Voice.h"
 #include "platform/startup/KeptSupports.h"
 #include "platform/startup/Launch.h"
+#include "platform/supports/ReadingInPage.h"
+#include "supports/ReadingJson.h"
+#include "supports/ReadingView.h"
+#include "supports/ShownTextFollower.h"
 #include "supports/SupportPanel.h"
 
 #include <QApplication>
@@ -33,17 +39,46 @@ int main(int argc, char** argv) {
         kept_supports::save(chosen);
     });
     const JapaneseQtTexts japaneseQtTexts;
+    const std::unique_ptr<Voice> voice = runtime::makeVoice();
+    ReadingView reading(voice.get());
+    reading.setFurigana(start.furigana);
+    panel.onReadingView([&reading] { reading.setVisible(!reading.isVisible()); });
+    // A page's own reading view is handed the text while it is open, and again in a new theme.
+    ReadingContent pageText;
+    ShownTextFollower pageFollower([&pageText](const ReadingContent& content) {
+        pageText = content;
+        reading_in_page::show(reading_json::toJson(content));
+    });
+    reading_in_page::connect([&pageFollower](bool open) {
+        if (open)
+            pageFollower.start();
+        else
+            pageFollower.stop();
+    });
+    theme_colours::onChange(pageFollower, [&pageText](const theme_colours::Colours&) {
+        if (reading_in_page::exists())
+            reading_in_page::show(reading_json::toJson(pageText));
+    });
 
     QtServices services(start.sound ? QtServices::Sound::On : QtServices::Sound::Off);
     ScreenRegistry screens(services);
-    launch::placeDesktop(start, app, [&screens, &panel](QPoint origin) {
+    launch::placeDesktop(start, app, [&screens, &panel, &reading](QPoint origin) {
         screens.moveDesktop(origin);
-        if (const QScreen* display = QGuiApplication::primaryScreen())
-            panel.placeBeside(QRect(origin, launch::designDesktop), display->availableGeometry());
+        if (const QScreen* display = QGuiApplication::primaryScreen()) {
+            const QRect desktop(origin, launch::designDesktop);
+            panel.placeBeside(desktop, display->availableGeometry());
+            reading.placeBeside(desktop, display->availableGeometry());
+        }
     });
     if (start.supportWindow)
         panel.show();
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
+    if (start.readingView) {
+        if (start.supportWindow)
+            reading.show();
+        else
+            reading_in_page::open(start.furigana);
+    }
     return QApplication::exec();
 }

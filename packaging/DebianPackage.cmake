@@ -29,6 +29,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # loads at run time: the General MIDI sound font, the Japanese fonts the screens are laid
 # out for, and Qt's own Japanese translations, which answer the dialogs in Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-horai-umefont, fonts-morisawa-bizud-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, espeak-ng-data, fonts-horai-umefont, fonts-morisawa-bizud-gothic, qt6-translations-l10n")
 
 include(CPack)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev
-    libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+    libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev espeak-ng-data
     fonts-horai-umefont fonts-morisawa-bizud-gothic qt6-translations-l10n
     libgtest-dev libgmock-dev
     libbenchmark-dev

@@ -1,10 +1,15 @@
 #include "supports/RubyText.h"
 
-// Until the readings tables are written, a text is shown and spoken as it stands.
+#include "supports/ReadingsTable.h"
+
 RubyText withReadings(const QString& text) {
-    return {RubySegment{text, {}}};
+    return ReadingsTable::program().withReadings(text);
 }
 
 QString spokenText(const QString& text) {
-    return text;
+    return ReadingsTable::program().spokenText(text);
+}
+
+QString kanaText(const QString& text) {
+    return ReadingsTable::program().kanaText(text);
 }

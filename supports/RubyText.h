@@ -19,3 +19,9 @@ RubyText withReadings(const QString& text);
 // `text` as a voice should say it: the words that voices misread (names, counters, 角形…)
 // replaced by their readings.
 QString spokenText(const QString& text);
+
+// `text` in kana, for a voice that reads nothing else (espeak-ng's Japanese voice says "Chinese
+// letter" for each kanji, and spells out full-width letters and digits): every word of the
+// readings tables replaced by its reading, or by what they give a voice to say, and the
+// characters in their compatibility forms (ＢＣ２０００ as BC2000, ｺﾝﾋﾟｭｰﾀ as コンピュータ).
+QString kanaText(const QString& text);

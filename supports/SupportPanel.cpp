@@ -92,6 +92,17 @@ SupportPanel::SupportPanel(SupportSettings settings,
     whenFace->setObjectName(QStringLiteral("udFaceHint"));
     whenFace->setWordWrap(true);
     list->addWidget(whenFace);
+    reading_ = new QPushButton(QStringLiteral("よみやすく表示"), choices_);
+    reading_->setObjectName(QStringLiteral("readingViewButton"));
+    reading_->setMinimumHeight(targetHeight);
+    reading_->setToolTip(QStringLiteral("ふりがな・大きな文字・読み上げ"));
+    reading_->hide(); // until there is a view to open
+    connect(reading_, &QPushButton::clicked, this, [this] {
+        if (toggleReading_)
+            toggleReading_();
+    });
+    list->addSpacing(4);
+    list->addWidget(reading_);
     layout->addWidget(choices_);
     choices_->hide();
 
@@ -107,6 +118,12 @@ SupportPanel::SupportPanel(SupportSettings settings,
 void SupportPanel::placeBeside(const QRect& desktop, const QRect& available) {
     desktop_ = desktop;
     available_ = available;
+    fit();
+}
+
+void SupportPanel::onReadingView(std::function<void()> toggle) {
+    toggleReading_ = std::move(toggle);
+    reading_->setVisible(bool(toggleReading_));
     fit();
 }
 

@@ -25,6 +25,9 @@ public:
     // display's free area `available`, or at its right edge when no room is left there.
     void placeBeside(const QRect& desktop, const QRect& available);
 
+    // What the panel's 「よみやすく表示」 does: opens or closes the reading view.
+    void onReadingView(std::function<void()> toggle);
+
     bool isOpen() const;
     void setOpen(bool open);
     const SupportSettings& settings() const { return settings_; }
@@ -44,6 +47,8 @@ private:
     std::array<QPushButton*, 7> themes_{}; // one checked at a time
     QPushButton* universal_;               // on or off
     QPushButton* udFace_;
+    QPushButton* reading_;
+    std::function<void()> toggleReading_;
     QRect desktop_, available_;
     QPointer<QWidget> before_; // the window that had the keyboard before the panel opened
 };

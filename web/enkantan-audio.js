@@ -63,6 +63,11 @@
     started() {
       return context !== null;
     },
+    // The music and chimes quieter while the reading view reads aloud.
+    quieter(on) {
+      if (master)
+        master.gain.setTargetAtTime(on ? 0.35 : 1, context.currentTime, 0.1);
+    },
     has(name) {
       return Object.prototype.hasOwnProperty.call(files, name);
     },

@@ -6,6 +6,7 @@
 #include <optional>
 
 class AudioBackend;
+class Voice;
 class QDialog;
 class QWidget;
 
@@ -15,6 +16,9 @@ namespace runtime {
 
 // The sound system that plays: the audio device on the desktop, the browser's audio in a page.
 std::unique_ptr<AudioBackend> makeAudio();
+// The voice that reads the reading view aloud on the desktop; nothing in a page, whose own view
+// reads aloud through the browser.
+std::unique_ptr<Voice> makeVoice();
 
 // One pass of the event pump: clicks and painting that wait are handled, then it returns.
 void handleEvents();

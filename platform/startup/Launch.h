@@ -28,8 +28,12 @@ struct Start {
     // the names given to prepare; empty: the title screen).
     SupportChoice supports;
     QString screen;
-    // The サポート panel is a window beside the screens (the desktop), or the page's own.
+    // The サポート panel and the reading view are windows beside the screens (the desktop), or
+    // the page's own.
     bool supportWindow = true;
+    // The teacher's link: the reading view (よみやすく表示) open from the start, with furigana.
+    bool readingView = false;
+    bool furigana = false;
 };
 
 // The design desktop the screens stand on, in logical pixels.

@@ -1,11 +1,14 @@
 #include "gallery/Gallery.h"
 
+#include "platform/accessibility/AccessibleOutline.h"
 #include "platform/controls/PictureSurface.h"
 #include "platform/screens/Screen.h"
 #include "support/SurfaceText.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTextStream>
 
 #include <cstdio>
@@ -27,7 +30,7 @@ ScreenRegistry& Gallery::fresh() {
     return *registry_;
 }
 
-void Gallery::shoot(Screen& screen, const QString& name) {
+void Gallery::shoot(QWidget& screen, const QString& name) {
     if (!screen.isVisible())
         screen.show();
     QApplication::processEvents();
@@ -45,6 +48,8 @@ void Gallery::shoot(Screen& screen, const QString& name) {
         std::printf("  %s: %d pixels left unpainted (magenta)\n", qPrintable(name), unpainted);
     image.save(out_.filePath(name + QStringLiteral(".png")));
 
+    writeShownTexts(name);
+
     QFile file(out_.filePath(name + QStringLiteral(".txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
@@ -55,4 +60,27 @@ void Gallery::shoot(Screen& screen, const QString& name) {
         for (const QString& line : surfaceText(*surface))
             text << line << "\n";
     }
+}
+
+void Gallery::writeShownTexts(const QString& name) {
+    QJsonArray texts;
+    const auto add = [&texts](const QString& text) {
+        if (!text.isEmpty())
+            texts.append(text);
+    };
+    for (const accessible_outline::Window& window : accessible_outline::describeShown().windows) {
+        add(window.title);
+        for (const accessible_outline::Item& item : window.items) {
+            add(item.text);
+            add(item.name);
+        }
+    }
+    for (const FakeServices::Dialog& dialog : services_->dialogs()) {
+        add(dialog.text);
+        add(dialog.title);
+        add(dialog.defaultText);
+    }
+    QFile file(out_.filePath(name + QStringLiteral(".shown.json")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(texts).toJson());
 }

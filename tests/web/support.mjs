@@ -234,9 +234,14 @@ export function placeIn(png, screenName) {
            client: { x: box.x + frame.x * factor, y: box.y + frame.y * factor } };
 }
 
+// The page's own controls beside the shown window (the reading view's button), left out of the
+// pictures that find where the window stands.
+export const pageControlsHidden = '#reading-toggle { visibility: hidden !important; }';
+
 // Where the shown window stands on the page (see `placeIn`).
 export async function locate(page, screenName) {
-  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName);
+  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css', style: pageControlsHidden })),
+                 screenName);
 }
 
 // A rectangle of the shown screen's client area (logical pixels at the design size) on the

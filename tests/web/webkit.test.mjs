@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { buttons, onPage, placeIn, serveSite } from './support.mjs';
+import { buttons, onPage, pageControlsHidden, placeIn, serveSite } from './support.mjs';
 
 const driverProgram = '/usr/bin/WebKitWebDriver';
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -45,6 +45,12 @@ async function waitFor(what, condition, timeout = 60000) {
 }
 
 async function screenshot() {
+  await run(`if (!document.getElementById('controls-hidden')) {
+      const style = document.createElement('style');
+      style.id = 'controls-hidden';
+      style.textContent = arguments[0];
+      document.head.appendChild(style);
+    }`, pageControlsHidden);
   return PNG.sync.read(Buffer.from(await call('GET', `/session/${session}/screenshot`), 'base64'));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the Ume faces that a browser page of the program embeds, cut down to the characters
 the program can show: every character written in its sources (texts of the screens, the
-lessons, the dialogs), the Japanese answers of Qt's dialogs, printable ASCII, full-width ASCII
+lessons, the dialogs) and in its readings tables (the kana of the furigana), the Japanese answers of Qt's dialogs, printable ASCII, full-width ASCII
 and the ideographic space. A whole face is 4 to 5.5 MB; the cut one is a small part of that.
 
     subset_fonts.py OUTPUT_DIR QM_FILE SOURCE_DIR...
@@ -23,6 +23,7 @@ FACES = {
 }
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/horai-umefont")
 SOURCE_SUFFIXES = {".cpp", ".h"}
+READINGS = "readings.txt"
 
 
 def qm_translations(path):
@@ -65,7 +66,7 @@ def characters(qm_file, source_dirs):
         chars |= set(text)
     for root in source_dirs:
         for path in pathlib.Path(root).rglob("*"):
-            if path.suffix in SOURCE_SUFFIXES:
+            if path.suffix in SOURCE_SUFFIXES or path.name == READINGS:
                 chars |= set(path.read_text(encoding="utf-8"))
     # Every character that can be drawn, the spaces among them (U+3000 is not "printable").
     return sorted(c for c in chars if unicodedata.category(c)[0] not in "C")

@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/screens/Screen.h"
+#include "platform/sound/desktop/EspeakVoice.h"
 #include "platform/sound/desktop/SdlAudio.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ namespace runtime {
 
 std::unique_ptr<AudioBackend> makeAudio() {
     return std::make_unique<SdlAudio>();
+}
+
+std::unique_ptr<Voice> makeVoice() {
+    return std::make_unique<EspeakVoice>();
 }
 
 void handleEvents() {

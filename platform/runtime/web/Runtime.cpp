@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/screens/Screen.h"
+#include "platform/sound/Voice.h"
 #include "platform/sound/web/WebAudio.h"
 
 #include <QAbstractEventDispatcher>
@@ -67,6 +68,10 @@ void yieldToBrowser() {
 
 std::unique_ptr<AudioBackend> makeAudio() {
     return std::make_unique<WebAudio>();
+}
+
+std::unique_ptr<Voice> makeVoice() {
+    return nullptr; // the page's reading view speaks through the browser itself
 }
 
 void handleEvents() {

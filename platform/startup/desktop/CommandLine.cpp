@@ -53,7 +53,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& sc
     const QCommandLineOption colours(QStringLiteral("colours"), QString(), QStringLiteral("name"));
     const QCommandLineOption font(QStringLiteral("font"), QString(), QStringLiteral("name"));
     const QCommandLineOption screen(QStringLiteral("screen"), QString(), QStringLiteral("name"));
-    parser.addOptions({help, version, scale, mute, theme, colours, font, screen, hidden(platform)});
+    const QCommandLineOption reading(QStringLiteral("reading"));
+    const QCommandLineOption ruby(QStringLiteral("ruby"));
+    parser.addOptions({help, version, scale, mute, theme, colours, font, screen, reading, ruby,
+                       hidden(platform)});
     for (const QString& name : QString::fromLatin1(qtOptionsWithValue).split(u' '))
         parser.addOption(hidden({name, QString(), QStringLiteral("value")}));
     for (const QString& name : QString::fromLatin1(qtFlags).split(u' '))
@@ -120,6 +123,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& sc
         result.screen = parser.value(screen);
     }
     result.mute = parser.isSet(mute);
+    result.reading = parser.isSet(reading);
+    result.ruby = parser.isSet(ruby);
     result.platformChosen = parser.isSet(platform);
     return result;
 }
@@ -127,9 +132,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QStringList& sc
 QString usageText(const QStringList& screenNames) {
     return QStringLiteral(
                "Usage: enkantan [--scale FACTOR] [--mute] [--theme NAME] [--colours NAME]\n"
-               "                [--font NAME] [--screen NAME]\n"
+               "                [--font NAME] [--screen NAME] [--reading] [--ruby]\n"
                "使い方: enkantan [--scale 倍率] [--mute] [--theme 名前] [--colours 名前]\n"
-               "                 [--font 名前] [--screen 名前]\n"
+               "                 [--font 名前] [--screen 名前] [--reading] [--ruby]\n"
                "\n"
                "円環譚, a lesson about the number π. 円周率πを学ぶ教材です。\n"
                "\n"
@@ -152,6 +157,11 @@ QString usageText(const QStringList& screenNames) {
                "  --screen NAME   Open this screen first, as if chosen from the menu, one of\n"
                "%2"
                "                  この画面から始めます（メニューから選んだときと同じです）。\n"
+               "  --reading       Open the reading view beside the screens: the shown\n"
+               "                  screen's text, larger, read aloud with ▶.\n"
+               "                  よみやすく表示を開いて始めます（大きな文字・読み上げ）。\n"
+               "  --ruby          Furigana above every kanji in the reading view.\n"
+               "                  よみやすく表示の漢字にふりがなを付けます。\n"
                "  -h, --help      Show this help and exit. この説明を表示して終了します。\n"
                "  --version       Show the version and exit. バージョンを表示して終了します。\n"
                "\n"

@@ -17,6 +17,8 @@ struct CommandLine {
     bool platformChosen = false; // -platform was given
     SupportChoice supports;      // --theme, --colours, --font
     QString screen;              // --screen: the screen to open first, by name; empty: the title
+    bool reading = false;        // --reading: the reading view open from the start
+    bool ruby = false;           // --ruby: furigana in it
     QString mistake;             // for Request::Mistake: what was wrong, in one line
 };
 

@@ -31,6 +31,8 @@ Start prepare(int& argc, char** argv, const QStringList& screenNames) {
     start.sound = !commandLine.mute;
     start.supports = commandLine.supports;
     start.screen = commandLine.screen;
+    start.readingView = commandLine.reading;
+    start.furigana = commandLine.ruby;
     return start;
 }
 

@@ -35,6 +35,8 @@ Start prepare(int&, char**, const QStringList& screenNames) {
     page_layout::useFactor(start.scale);
     start.supports = address.supports;
     start.supportWindow = false; // the page shows the panel around its canvas
+    start.readingView = address.reading;
+    start.furigana = address.ruby;
     // A name the program does not know is ignored, as the address's other words are.
     if (screenNames.contains(address.screen))
         start.screen = address.screen;

@@ -12,8 +12,13 @@ constexpr double largestScale = 4.0;
 PageAddress PageAddress::parse(const QString& query) {
     PageAddress address;
     const QUrlQuery items(query.startsWith(u'?') ? query.mid(1) : query);
-    const QString mute = items.queryItemValue(QStringLiteral("mute"));
-    address.mute = mute == QLatin1String("1") || mute == QLatin1String("true");
+    const auto on = [&items](const char* key) {
+        const QString value = items.queryItemValue(QString::fromLatin1(key));
+        return value == QLatin1String("1") || value == QLatin1String("true");
+    };
+    address.mute = on("mute");
+    address.reading = on("reading");
+    address.ruby = on("ruby");
     bool ok = false;
     const double scale = items.queryItemValue(QStringLiteral("scale")).toDouble(&ok);
     if (ok && scale >= smallestScale && scale <= largestScale)

@@ -27,8 +27,31 @@ Factors& factors() {
 } // namespace
 
 QSizeF windowSize() {
+    const emscripten::val reading = emscripten::val::global("enkantanReading");
+    if (!reading.isUndefined()) {
+        const emscripten::val area = reading.call<emscripten::val>("screenArea");
+        return {area["width"].as<double>(), area["height"].as<double>()};
+    }
     const emscripten::val window = emscripten::val::global("window");
     return {window["innerWidth"].as<double>(), window["innerHeight"].as<double>()};
+}
+
+namespace {
+
+std::function<void()>& areaFollower() {
+    static std::function<void()> follower;
+    return follower;
+}
+
+} // namespace
+
+void onAreaChange(std::function<void()> changed) {
+    areaFollower() = std::move(changed);
+}
+
+void areaChanged() {
+    if (areaFollower())
+        areaFollower()();
 }
 
 void useFactor(double factor) {

@@ -12,6 +12,7 @@ ShownWindowFit::ShownWindowFit(QScreen& screen, QObject& parent)
     : QObject(&parent), screen_(screen) {
     qApp->installEventFilter(this);
     connect(&screen, &QScreen::geometryChanged, this, &ShownWindowFit::fit);
+    page_layout::onAreaChange([this] { fit(); });
 }
 
 bool ShownWindowFit::eventFilter(QObject* watched, QEvent* event) {

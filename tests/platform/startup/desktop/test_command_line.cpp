@@ -90,8 +90,11 @@ TEST(CommandLine, ReadsTheSupportsAndTheFirstScreen) {
     const CommandLine line =
         parse({QStringLiteral("--theme=yellow-on-black"), QStringLiteral("--colours"),
                QStringLiteral("universal"), QStringLiteral("--font"), QStringLiteral("ud"),
-               QStringLiteral("--screen"), QStringLiteral("monte-carlo")});
+               QStringLiteral("--screen"), QStringLiteral("monte-carlo"),
+               QStringLiteral("--reading"), QStringLiteral("--ruby")});
     ASSERT_EQ(line.request, Request::Start) << line.mistake.toStdString();
+    EXPECT_TRUE(line.reading);
+    EXPECT_TRUE(line.ruby);
     EXPECT_EQ(line.supports.theme, Theme::YellowOnBlack);
     EXPECT_EQ(line.supports.universalColours, true);
     EXPECT_EQ(line.supports.udFace, true);
@@ -100,6 +103,7 @@ TEST(CommandLine, ReadsTheSupportsAndTheFirstScreen) {
     const CommandLine none = parse({});
     EXPECT_FALSE(none.supports.theme || none.supports.universalColours || none.supports.udFace);
     EXPECT_TRUE(none.screen.isEmpty());
+    EXPECT_FALSE(none.reading || none.ruby);
     const CommandLine plain =
         parse({QStringLiteral("--colours=standard"), QStringLiteral("--font=standard")});
     EXPECT_EQ(plain.supports.universalColours, false);
@@ -118,7 +122,7 @@ TEST(CommandLine, TheUsageListsTheNames) {
     const QString usage = usageText(screenNames);
     for (const QString& name : support_names::themeNames() + screenNames)
         EXPECT_TRUE(usage.contains(name)) << name.toStdString();
-    for (const char* option : {"--theme", "--colours", "--font", "--screen"})
+    for (const char* option : {"--theme", "--colours", "--font", "--screen", "--reading", "--ruby"})
         EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
 }
 

@@ -93,6 +93,11 @@ TEST(PageAddress, ReadsTheSupportsAndTheFirstScreen) {
         EXPECT_EQ(address.supports.udFace, c.udFace);
         EXPECT_EQ(address.screen, QString::fromLatin1(c.screen));
     }
+    // The reading view open, with furigana.
+    const PageAddress reading = PageAddress::parse(QStringLiteral("?reading=1&ruby=true"));
+    EXPECT_TRUE(reading.reading && reading.ruby);
+    const PageAddress shut = PageAddress::parse(QStringLiteral("?reading=0&ruby=yes"));
+    EXPECT_FALSE(shut.reading || shut.ruby);
 }
 
 } // namespace

@@ -1,0 +1,214 @@
+#include "supports/ReadingPage.h"
+
+#include "platform/design/Fonts.h"
+#include "platform/design/ThemeColours.h"
+#include "supports/LineBreaking.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int margin = 12;
+
+} // namespace
+
+ReadingPage::ReadingPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("readingPage"));
+    setAccessibleName(QStringLiteral("よみやすく表示"));
+    setAutoFillBackground(false);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QFont ReadingPage::baseFont() const {
+    return fonts::named(fonts::pGothic, sizes.at(std::size_t(size_)));
+}
+
+QFont ReadingPage::rubyFont() const {
+    return fonts::named(fonts::pGothic, sizes.at(std::size_t(size_)) / 2);
+}
+
+void ReadingPage::setContent(const ReadingContent& content) {
+    if (content == content_)
+        return;
+    content_ = content;
+    paragraphs_.clear();
+    int sentence = 0;
+    for (const ReadingParagraph& paragraph : content_) {
+        Paragraph joined;
+        joined.firstSentence = sentence;
+        int at = 0;
+        for (const ReadingSentence& said : paragraph.sentences) {
+            joined.starts.push_back(at);
+            at += int(reading_content::plainText(said.text).size());
+            joined.text += said.text;
+            ++sentence;
+        }
+        paragraphs_.push_back(std::move(joined));
+    }
+    // Screen readers read the text as it stands, one paragraph to a line.
+    QStringList lines;
+    for (const Paragraph& paragraph : paragraphs_)
+        lines << reading_content::plainText(paragraph.text);
+    setAccessibleDescription(lines.join(u'\n'));
+    relayOut();
+}
+
+void ReadingPage::setSize(int step) {
+    size_ = std::clamp(step, 0, int(sizes.size()) - 1);
+    relayOut();
+}
+
+void ReadingPage::setFurigana(bool on) {
+    furigana_ = on;
+    relayOut();
+}
+
+void ReadingPage::relayOut() {
+    laidOutWidth_ = -1;
+    layOut(width());
+    updateGeometry();
+    update();
+}
+
+void ReadingPage::setMarked(int sentence) {
+    if (sentence == marked_)
+        return;
+    marked_ = sentence;
+    update();
+}
+
+qreal ReadingPage::widthOf(const RubySegment& segment) const {
+    const qreal base = QFontMetricsF(baseFont()).horizontalAdvance(segment.base);
+    if (!furigana_ || segment.reading.isEmpty())
+        return base;
+    return std::max(base, QFontMetricsF(rubyFont()).horizontalAdvance(segment.reading));
+}
+
+void ReadingPage::layOut(int width) {
+    if (width == laidOutWidth_)
+        return;
+    laidOutWidth_ = width;
+    const QFontMetricsF base(baseFont());
+    const QFontMetricsF ruby(rubyFont());
+    // Wide spacing: half a line between lines, and room above each for its readings.
+    const qreal lineHeight = (furigana_ ? ruby.height() : 0) + base.height() * 1.5;
+    const qreal usable = std::max<qreal>(width - 2 * margin, base.height());
+    const auto measure = [this](const RubySegment& segment) { return widthOf(segment); };
+    pieces_.clear();
+    qreal top = margin;
+    for (const Paragraph& paragraph : paragraphs_) {
+        // The sentence a character of the paragraph belongs to.
+        const auto sentenceOf = [&paragraph](int at) {
+            const auto after =
+                std::upper_bound(paragraph.starts.begin(), paragraph.starts.end(), at);
+            return paragraph.firstSentence + int(after - paragraph.starts.begin()) - 1;
+        };
+        for (const line_breaking::Line& line :
+             line_breaking::breakLines(paragraph.text, usable, measure)) {
+            qreal x = margin;
+            int at = line.start;
+            const auto place = [&](const RubySegment& piece) {
+                const qreal w = widthOf(piece);
+                pieces_.push_back({piece, sentenceOf(at), QRectF(x, top, w, lineHeight)});
+                x += w;
+                at += int(piece.base.size());
+            };
+            for (const RubySegment& segment : line.segments) {
+                if (!segment.reading.isEmpty()) {
+                    place(segment);
+                    continue;
+                }
+                // Cut where a sentence starts inside it, so that each piece is of one sentence.
+                QString rest = segment.base;
+                while (!rest.isEmpty()) {
+                    const auto next =
+                        std::upper_bound(paragraph.starts.begin(), paragraph.starts.end(), at);
+                    const int upTo = next == paragraph.starts.end()
+                                         ? int(rest.size())
+                                         : std::min(int(rest.size()), *next - at);
+                    place({rest.left(upTo), {}});
+                    rest = rest.mid(upTo);
+                }
+            }
+            top += lineHeight;
+        }
+        top += base.height() * 0.75; // between paragraphs
+    }
+    height_ = int(std::ceil(top + margin));
+}
+
+int ReadingPage::heightForWidth(int width) const {
+    const_cast<ReadingPage*>(this)->layOut(width);
+    return height_;
+}
+
+QSize ReadingPage::sizeHint() const {
+    return {320, heightForWidth(std::max(width(), 320))};
+}
+
+void ReadingPage::resizeEvent(QResizeEvent* event) {
+    layOut(width());
+    QWidget::resizeEvent(event);
+}
+
+QRect ReadingPage::sentenceRect(int sentence) const {
+    QRectF rect;
+    for (const Piece& piece : pieces_)
+        if (piece.sentence == sentence)
+            rect = rect.isNull() ? piece.rect : rect.united(piece.rect);
+    return rect.toAlignedRect();
+}
+
+int ReadingPage::sentenceAt(QPoint point) const {
+    for (const Piece& piece : pieces_)
+        if (piece.rect.contains(point))
+            return piece.sentence;
+    return -1;
+}
+
+void ReadingPage::mouseReleaseEvent(QMouseEvent* event) {
+    const int sentence = sentenceAt(event->position().toPoint());
+    if (sentence >= 0 && chosen_)
+        chosen_(sentence);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ReadingPage::paintEvent(QPaintEvent*) {
+    layOut(width());
+    const theme_colours::Colours& colours = theme_colours::currentColours();
+    const QColor ground = QColor::fromRgb(colours.ground);
+    const QColor text = QColor::fromRgb(colours.text);
+    // The sentence being read: on the ground of a marker, the text's own colour over it.
+    const QColor marker = colours.reversed ? QColor(0x33, 0x55, 0x99) : QColor(0xff, 0xe0, 0x66);
+    QPainter painter(this);
+    painter.fillRect(rect(), ground);
+    const QFont base = baseFont();
+    const QFont ruby = rubyFont();
+    const QFontMetricsF baseMetrics(base);
+    const QFontMetricsF rubyMetrics(ruby);
+    const qreal rubyHeight = furigana_ ? rubyMetrics.height() : 0;
+    for (const Piece& piece : pieces_)
+        if (piece.sentence == marked_)
+            painter.fillRect(piece.rect.adjusted(0, rubyHeight, 0, -baseMetrics.height() * 0.25),
+                             marker);
+    painter.setPen(text);
+    for (const Piece& piece : pieces_) {
+        const qreal baseline = piece.rect.top() + rubyHeight + baseMetrics.ascent();
+        const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
+        painter.setFont(base);
+        painter.drawText(
+            QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2, baseline),
+            piece.text.base);
+        if (furigana_ && !piece.text.reading.isEmpty()) {
+            const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
+            painter.setFont(ruby);
+            painter.drawText(QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
+                                     piece.rect.top() + rubyMetrics.ascent()),
+                             piece.text.reading);
+        }
+    }
+}

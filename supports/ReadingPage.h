@@ -1,0 +1,75 @@
+#pragma once
+
+#include "supports/ReadingContent.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+// The reading view's text: the content reflowed to the page's width in lines that break as
+// Japanese text breaks, at the size the pupil chose, with wide spacing between the lines and,
+// when furigana are on, each reading above its word. The sentence being read stands on a
+// marked ground; a click or tap on a sentence chooses it.
+class ReadingPage final : public QWidget {
+public:
+    // The sizes a pupil chooses from, in points (the screens' text is 11 pt or less).
+    static constexpr std::array<double, 6> sizes{12, 15, 18, 24, 30, 36};
+    static constexpr int usualSize = 1;
+
+    explicit ReadingPage(QWidget* parent = nullptr);
+
+    void setContent(const ReadingContent& content);
+    void setSize(int step); // an index of sizes
+    int size() const { return size_; }
+    void setFurigana(bool on);
+    bool furigana() const { return furigana_; }
+    // The sentence being read (an index in the content), or -1.
+    void setMarked(int sentence);
+    int marked() const { return marked_; }
+    void onChosen(std::function<void(int)> chosen) { chosen_ = std::move(chosen); }
+
+    // Where a sentence stands, to keep it in sight while it is read.
+    QRect sentenceRect(int sentence) const;
+    // The sentence at a point of the page, or -1.
+    int sentenceAt(QPoint point) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A paragraph as one text, with where each of its sentences starts in it.
+    struct Paragraph {
+        RubyText text;
+        std::vector<int> starts;
+        int firstSentence = 0;
+    };
+    // A piece of a line, of one sentence, where it stands.
+    struct Piece {
+        RubySegment text;
+        int sentence = 0;
+        QRectF rect;
+    };
+
+    void layOut(int width);
+    void relayOut();
+    qreal widthOf(const RubySegment& segment) const;
+    QFont baseFont() const;
+    QFont rubyFont() const;
+
+    ReadingContent content_;
+    std::vector<Paragraph> paragraphs_;
+    std::vector<Piece> pieces_;
+    int laidOutWidth_ = -1;
+    int height_ = 0;
+    int size_ = usualSize;
+    bool furigana_ = false;
+    int marked_ = -1;
+    std::function<void(int)> chosen_;
+};

@@ -1,0 +1,354 @@
+// よみやすく表示 in the page: the text of the shown screen, as the program hands it over
+// (platform/supports/web/ReadingInPage.cpp), reflowed in the page's own document at the size the pupil
+// chooses, with furigana as HTML ruby, and read aloud sentence by sentence through the
+// browser's speech synthesis, the sentence being read marked. Where the browser window leaves
+// room, the view stands beside the screen (a wide window) or under it (a tablet upright) and
+// the program fits the screen to the rest; else it stands over the screen until it is closed.
+(function () {
+  "use strict";
+
+  const sizes = [16, 20, 24, 32, 40, 48]; // CSS pixels; the screens' text is about 15
+  const speeds = [0.6, 0.8, 1.0, 1.3, 1.6];
+  const noVoice = "日本語の読み上げの声がありません。";
+
+  let program = null; // the program's handlers, once it has started
+  let content = { paragraphs: [] };
+  let size = 1;
+  let speed = 2;
+  let furigana = false;
+  let open = false;
+  let state = "stopped"; // "reading", "paused"
+  let current = -1; // the sentence being read
+  let utterance = null; // the one being said
+  let sentences = []; // every sentence's element and words, in reading order
+
+  const style = document.createElement("style");
+  style.textContent = `
+    #reading-toggle { position: fixed; left: 8px; bottom: 8px; z-index: 20; font-size: 1rem;
+      min-height: 44px; padding: 0 1em; border-radius: 0.4em; border: 2px solid #fff;
+      background: #006060; color: #fff; touch-action: manipulation; }
+    #reading-view { position: fixed; z-index: 30; display: flex; flex-direction: column;
+      box-sizing: border-box; border: 2px solid #006060; background: var(--ground, #fff);
+      color: var(--text, #000); font-family: var(--face, sans-serif); }
+    #reading-view.beside { top: 0; right: 0; bottom: 0; }
+    #reading-view.under { left: 0; right: 0; bottom: 0; }
+    #reading-view.over { inset: 0; }
+    #reading-view .tools { display: flex; flex-wrap: wrap; gap: 4px; padding: 4px;
+      background: #e8f0f0; color: #000; }
+    #reading-view .tools button { min-height: 44px; min-width: 44px; font-size: 1rem;
+      touch-action: manipulation; }
+    #reading-view .tools .speed { align-self: center; padding: 0 0.4em; }
+    #reading-status { padding: 4px 8px; background: #fff3c0; color: #000; }
+    #reading-text { flex: 1; overflow-y: auto; padding: 0.5em 0.8em; line-height: 2.1;
+      line-break: strict; overflow-wrap: anywhere; }
+    #reading-text p { margin: 0 0 0.6em; }
+    #reading-text .sentence { cursor: pointer; }
+    #reading-text .sentence.reading { background: var(--marker, #ffe066); }
+    #reading-text ruby { ruby-align: center; }
+    #reading-text rt { font-size: 0.5em; }
+    /* Without furigana the readings stay in the document for screen readers and braille. */
+    #reading-view:not(.furigana) rt { font-size: 0; line-height: 0; }
+  `;
+  document.head.appendChild(style);
+
+  const toggle = document.createElement("button");
+  toggle.type = "button";
+  toggle.id = "reading-toggle";
+  toggle.textContent = "よみやすく表示";
+  toggle.hidden = true;
+
+  const view = document.createElement("section");
+  view.id = "reading-view";
+  view.setAttribute("aria-label", "よみやすく表示");
+  view.hidden = true;
+  const tools = document.createElement("div");
+  tools.className = "tools";
+  const status = document.createElement("div");
+  status.id = "reading-status";
+  status.setAttribute("role", "status");
+  status.hidden = true;
+  const text = document.createElement("div");
+  text.id = "reading-text";
+  text.lang = "ja";
+  view.append(tools, status, text);
+
+  function button(caption, name, act) {
+    const made = document.createElement("button");
+    made.type = "button";
+    made.textContent = caption;
+    made.setAttribute("aria-label", name);
+    made.title = name;
+    made.addEventListener("click", act);
+    tools.appendChild(made);
+    return made;
+  }
+  const smaller = button("小", "文字を小さく", () => setSize(size - 1));
+  const larger = button("大", "文字を大きく", () => setSize(size + 1));
+  const rubyButton = button("ふりがな", "ふりがな", () => setFurigana(!furigana));
+  const play = button("▶", "読み上げ", () => readFrom(state === "paused" ? -1 : 0));
+  const pause = button("Ⅱ", "一時停止", pauseReading); // ⏸ is missing from many faces
+  const stop = button("■", "停止", stopReading);
+  const slower = button("おそく", "ゆっくり読む", () => setSpeed(speed - 1));
+  const speedText = document.createElement("span");
+  speedText.className = "speed";
+  tools.appendChild(speedText);
+  const faster = button("はやく", "はやく読む", () => setSpeed(speed + 1));
+  const close = button("閉じる", "閉じる", () => setOpen(false));
+  toggle.addEventListener("click", () => setOpen(!open));
+
+  // The Japanese voice, when the browser has one; some browsers list their voices late.
+  function japaneseVoice() {
+    if (!window.speechSynthesis)
+      return null;
+    const voices = window.speechSynthesis.getVoices();
+    return voices.find((v) => /^ja([-_]|$)/i.test(v.lang)) ?? null;
+  }
+  if (window.speechSynthesis && window.speechSynthesis.addEventListener)
+    window.speechSynthesis.addEventListener("voiceschanged", showState);
+
+  // Where the view stands in a browser window of this size.
+  function placement() {
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    if (w >= 900 && w >= h * 1.2)
+      return { kind: "beside", width: Math.round(Math.min(560, Math.max(320, w * 0.36))) };
+    if (h >= 900 && h >= w * 1.2)
+      return { kind: "under", height: Math.round(h * 0.48) };
+    return { kind: "over" };
+  }
+
+  function place() {
+    const where = placement();
+    view.className = where.kind + (furigana ? " furigana" : "");
+    view.style.width = where.kind === "beside" ? where.width + "px" : "";
+    view.style.height = where.kind === "under" ? where.height + "px" : "";
+    // What the view takes at the right edge and along the bottom, for what else the page
+    // places beside the screen to stand clear of it.
+    const root = document.documentElement.style;
+    root.setProperty("--reading-right", open && where.kind === "beside" ? where.width + "px" : "0px");
+    root.setProperty("--reading-bottom", open && where.kind === "under" ? where.height + "px" : "0px");
+  }
+
+  function setOpen(wanted) {
+    if (wanted === open)
+      return;
+    open = wanted;
+    view.hidden = !open;
+    toggle.setAttribute("aria-expanded", String(open));
+    if (!open)
+      stopReading();
+    place();
+    if (program)
+      program.opened(open ? 1 : 0);
+    if (open)
+      showText();
+  }
+
+  function setSize(step) {
+    size = Math.max(0, Math.min(sizes.length - 1, step));
+    text.style.fontSize = sizes[size] + "px";
+    showState();
+  }
+
+  function setSpeed(step) {
+    speed = Math.max(0, Math.min(speeds.length - 1, step));
+    showState();
+  }
+
+  function setFurigana(on) {
+    furigana = on;
+    place();
+    showState();
+  }
+
+  function showState() {
+    smaller.disabled = size === 0;
+    larger.disabled = size === sizes.length - 1;
+    rubyButton.setAttribute("aria-pressed", String(furigana));
+    rubyButton.textContent = furigana ? "● ふりがな" : "ふりがな";
+    play.disabled = state === "reading";
+    pause.disabled = state !== "reading";
+    stop.disabled = state === "stopped";
+    slower.disabled = speed === 0;
+    faster.disabled = speed === speeds.length - 1;
+    speedText.textContent = `はやさ ${speed + 1}／${speeds.length}`;
+    if (window.speechSynthesis && japaneseVoice() && status.textContent === noVoice)
+      status.hidden = true;
+  }
+
+  // The text, paragraph by paragraph, each sentence a span a tap reads from, each word with a
+  // reading in ruby.
+  function showText() {
+    view.style.setProperty("--ground", content.ground ?? "#ffffff");
+    view.style.setProperty("--text", content.text ?? "#000000");
+    view.style.setProperty("--marker", content.reversed ? "#335599" : "#ffe066");
+    view.style.setProperty("--face", content.ud
+      ? '"BIZ UDPGothic", "BIZ UDゴシック", sans-serif' : "sans-serif");
+    const made = [];
+    const paragraphs = [];
+    for (const paragraph of content.paragraphs) {
+      const p = document.createElement("p");
+      for (const sentence of paragraph) {
+        const span = document.createElement("span");
+        span.className = "sentence";
+        const index = made.length;
+        span.dataset.index = String(index);
+        for (const [base, reading] of sentence.segments) {
+          if (!reading) {
+            span.append(base);
+            continue;
+          }
+          const ruby = document.createElement("ruby");
+          const rt = document.createElement("rt");
+          rt.textContent = reading;
+          ruby.append(base, rt);
+          span.appendChild(ruby);
+        }
+        span.addEventListener("click", () => readFrom(index));
+        p.appendChild(span);
+        made.push({ element: span, spoken: sentence.spoken });
+      }
+      paragraphs.push(p);
+    }
+    text.replaceChildren(...paragraphs);
+    // Reading goes on while the sentence being read is still there (more of the page printed).
+    const same = current >= 0 && current < made.length && sentences[current] &&
+      sentences[current].spoken === made[current].spoken;
+    sentences = made;
+    if (same)
+      mark(current);
+    else
+      stopReading();
+  }
+
+  function mark(index) {
+    for (const s of text.querySelectorAll(".sentence.reading"))
+      s.classList.remove("reading");
+    current = index;
+    const sentence = sentences[index];
+    if (!sentence)
+      return;
+    sentence.element.classList.add("reading");
+    if (sentence.element.scrollIntoView)
+      sentence.element.scrollIntoView({ block: "nearest" });
+  }
+
+  function quieter(on) {
+    if (window.EnkantanAudio && window.EnkantanAudio.quieter)
+      window.EnkantanAudio.quieter(on);
+  }
+
+  // Says sentence `index`, one utterance for it alone (Chrome ends long ones after about 15 s),
+  // and the next when it ends. Called from the pupil's tap or click, as iPads require.
+  function say(index) {
+    const synthesis = window.speechSynthesis;
+    const sentence = sentences[index];
+    if (!sentence) {
+      stopReading();
+      return;
+    }
+    mark(index);
+    const spoken = new SpeechSynthesisUtterance(sentence.spoken);
+    spoken.lang = "ja-JP";
+    const voice = japaneseVoice();
+    if (voice)
+      spoken.voice = voice;
+    spoken.rate = speeds[speed];
+    spoken.onend = () => {
+      if (utterance !== spoken || state === "stopped")
+        return;
+      say(index + 1);
+    };
+    spoken.onerror = spoken.onend;
+    utterance = spoken;
+    synthesis.speak(spoken);
+  }
+
+  // From sentence `index`; -1: on from where it paused.
+  function readFrom(index) {
+    if (!window.speechSynthesis || !japaneseVoice()) {
+      status.textContent = noVoice;
+      status.hidden = false;
+      return;
+    }
+    if (index < 0 && state === "paused") {
+      state = "reading";
+      window.speechSynthesis.resume();
+      quieter(true);
+      showState();
+      return;
+    }
+    if (sentences.length === 0)
+      return;
+    utterance = null;
+    window.speechSynthesis.cancel();
+    state = "reading";
+    quieter(true);
+    say(Math.max(0, index));
+    showState();
+  }
+
+  function pauseReading() {
+    if (state !== "reading")
+      return;
+    state = "paused";
+    window.speechSynthesis.pause();
+    quieter(false);
+    showState();
+  }
+
+  function stopReading() {
+    const was = state;
+    state = "stopped";
+    utterance = null;
+    if (was !== "stopped" && window.speechSynthesis)
+      window.speechSynthesis.cancel();
+    quieter(false);
+    mark(-1);
+    showState();
+  }
+
+  window.addEventListener("resize", () => {
+    if (open)
+      place();
+  });
+
+  window.enkantanReading = {
+    // The program has started: its handlers, and the view's button is shown.
+    attach(handlers) {
+      program = handlers;
+      if (!toggle.isConnected) {
+        document.body.append(toggle, view);
+      }
+      toggle.hidden = false;
+      if (open)
+        program.opened(1);
+    },
+    open(withFurigana) {
+      setFurigana(Boolean(withFurigana));
+      setOpen(true);
+    },
+    show(json) {
+      content = JSON.parse(json);
+      if (open)
+        showText();
+    },
+    // What the screens are fitted to: the browser window less the view beside or under them.
+    screenArea() {
+      const w = window.innerWidth;
+      const h = window.innerHeight;
+      if (!open)
+        return { width: w, height: h };
+      const where = placement();
+      if (where.kind === "beside")
+        return { width: w - where.width, height: h };
+      if (where.kind === "under")
+        return { width: w, height: h - where.height };
+      return { width: w, height: h };
+    },
+    isOpen: () => open,
+    reading: () => (state === "stopped" ? -1 : current),
+  };
+  setSize(size);
+  showState();
+})();
