@@ -7,10 +7,13 @@
 #include "platform/Launch.h"
 #include "platform/QtServices.h"
 #include "platform/ThemeColours.h"
+#include "supports/ChosenSupports.h"
 #include "supports/SupportPanel.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     const launch::Start start = launch::prepare(argc, argv, screen_names::all());
@@ -24,25 +27,27 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ENKAN_VERSION));
     launch::settle(start);
     // The link's choices hold for this start; the panel keeps what the pupil chooses.
-    const SupportSettings supports = start.supports.over(kept_supports::load());
-    fonts::install(supports.udFace);
+    ChosenSupports supports(start.supports.over(kept_supports::load()));
+    fonts::install(supports.inUse().udFace);
     accessibility::install();
-    theme_colours::use(supports);
-    SupportPanel panel(supports, [](const SupportSettings& chosen) {
-        theme_colours::use(chosen);
-        kept_supports::save(chosen);
-    });
+    theme_colours::use(supports.inUse());
+    const auto choose = [&supports](const SupportSettings& chosen) { supports.choose(chosen); };
+    std::optional<SupportPanel> panel;
+    if (start.supportWindow)
+        panel.emplace(supports.inUse(), choose);
+    launch::offerSupports(start, supports.inUse(), choose);
     const JapaneseQtTexts japaneseQtTexts;
 
     QtServices services(start.sound ? QtServices::Sound::On : QtServices::Sound::Off);
     ScreenRegistry screens(services);
     launch::placeDesktop(start, app, [&screens, &panel](QPoint origin) {
         screens.moveDesktop(origin);
-        if (const QScreen* display = QGuiApplication::primaryScreen())
-            panel.placeBeside(QRect(origin, launch::designDesktop), display->availableGeometry());
+        const QScreen* display = QGuiApplication::primaryScreen();
+        if (panel && display)
+            panel->placeBeside(QRect(origin, launch::designDesktop), display->availableGeometry());
     });
-    if (start.supportWindow)
-        panel.show();
+    if (panel)
+        panel->show();
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     return QApplication::exec();

@@ -1,0 +1,17 @@
+#include "supports/ChosenSupports.h"
+
+#include "platform/KeptSupports.h"
+#include "platform/ThemeColours.h"
+
+void ChosenSupports::choose(const SupportSettings& chosen) {
+    SupportSettings kept = kept_supports::load();
+    if (chosen.theme != inUse_.theme)
+        kept.theme = chosen.theme;
+    if (chosen.universalColours != inUse_.universalColours)
+        kept.universalColours = chosen.universalColours;
+    if (chosen.udFace != inUse_.udFace)
+        kept.udFace = chosen.udFace;
+    inUse_ = chosen;
+    theme_colours::use(chosen);
+    kept_supports::save(kept);
+}
