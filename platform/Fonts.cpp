@@ -1,10 +1,31 @@
 #include "platform/Fonts.h"
 
+#include "platform/TextFit.h"
+#include "platform/UdFaces.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QWidget>
+
+#include <utility>
 
 namespace fonts {
+
+namespace {
+
+// The universal-design faces while they are in use (see ud_faces::load).
+QList<int>& loadedUdFaces() {
+    static QList<int> ids;
+    return ids;
+}
+
+void substitute(const QString& family, const QString& face) {
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitution(family, face);
+}
+
+} // namespace
 
 void install(bool udFace) {
     // Faces the program carries itself (a browser page has no system fonts); the desktop
@@ -12,15 +33,44 @@ void install(bool udFace) {
     QDirIterator embedded(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
     while (embedded.hasNext())
         QFontDatabase::addApplicationFont(embedded.next());
+    use(udFace);
+}
+
+bool use(bool udFace) {
+    // Loading or removing a face has Qt forget the faces it found for every font, so that
+    // the fonts the controls already hold are drawn in the faces substituted now.
+    QList<int>& loaded = loadedUdFaces();
+    if (udFace && loaded.isEmpty()) {
+        loaded = ud_faces::load();
+        if (loaded.isEmpty())
+            return false;
+    } else if (!udFace) {
+        for (const int id : std::as_const(loaded))
+            QFontDatabase::removeApplicationFont(id);
+        loaded.clear();
+    }
     // The universal-design face takes the place of all four, proportional for proportional.
     const QString proportional = udFace ? udPGothic : QStringLiteral("Ume P Gothic");
     const QString fixed = udFace ? udGothic : QStringLiteral("Ume Gothic");
-    QFont::insertSubstitution(pGothic, proportional);
-    QFont::insertSubstitution(gothic, fixed);
-    QFont::insertSubstitution(pMincho, udFace ? udPGothic : QStringLiteral("Ume P Mincho"));
-    QFont::insertSubstitution(mincho, udFace ? udGothic : QStringLiteral("Ume Mincho"));
-    QFont::insertSubstitution(defaultFamily, proportional);
+    substitute(pGothic, proportional);
+    substitute(gothic, fixed);
+    substitute(pMincho, udFace ? udPGothic : QStringLiteral("Ume P Mincho"));
+    substitute(mincho, udFace ? udGothic : QStringLiteral("Ume Mincho"));
+    substitute(defaultFamily, proportional);
     QApplication::setFont(named(udFace ? udPGothic : defaultFamily, defaultPointSize));
+    // Controls whose font is their own hold the same font as before: each is told that it
+    // draws differently now.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QEvent changed(QEvent::FontChange);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        fitLabelTexts(*window);
+    return true;
+}
+
+bool udFaceInUse() {
+    return !loadedUdFaces().isEmpty();
 }
 
 QFont named(const QString& family, double pointSize, bool bold, bool italic) {

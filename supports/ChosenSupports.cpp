@@ -1,5 +1,6 @@
 #include "supports/ChosenSupports.h"
 
+#include "platform/Fonts.h"
 #include "platform/KeptSupports.h"
 #include "platform/ThemeColours.h"
 
@@ -13,5 +14,8 @@ void ChosenSupports::choose(const SupportSettings& chosen) {
         kept.udFace = chosen.udFace;
     inUse_ = chosen;
     theme_colours::use(chosen);
+    // Also when the pupil chose it before the page had the face (see fonts::use).
+    if (chosen.udFace != fonts::udFaceInUse())
+        fonts::use(chosen.udFace);
     kept_supports::save(kept);
 }

@@ -18,6 +18,34 @@
 
   let program = null; // the program's handlers, once it has started
 
+  // The universal-design faces, cut to the program's characters: fetched when a pupil first
+  // chooses UDフォント (or starts with it chosen), not at the first visit; the service worker
+  // keeps them once fetched.
+  const faceFiles = ["fonts/BIZUDPGothic-Regular.ttf", "fonts/BIZUDGothic-Regular.ttf"];
+  let faces = [];
+  let fetchingFaces = null;
+  function fetchFaces() {
+    fetchingFaces ??= Promise.all(faceFiles.map(async (file) => {
+      const response = await fetch(file);
+      if (!response.ok)
+        throw new Error(file + ": " + response.status);
+      return new Uint8Array(await response.arrayBuffer());
+    })).then((fetched) => {
+      faces = fetched;
+    }, (error) => {
+      fetchingFaces = null; // tried again at the next choice
+      throw error;
+    });
+    return fetchingFaces;
+  }
+  // The program is told again once the faces are there (it keeps the face it had till then).
+  function withFaces() {
+    if (udFace.checked && faces.length === 0)
+      fetchFaces().then(chosen, () => {
+        udFace.checked = false; // without the network, before the faces were ever kept
+      });
+  }
+
   const isOpen = () => !choices.hidden;
 
   function setOpen(open, { focusChoice = false } = {}) {
@@ -47,6 +75,7 @@
     showTheme();
     if (program)
       program.chosen(checkedTheme(), universal.checked ? 1 : 0, udFace.checked ? 1 : 0);
+    withFaces();
   }
 
   toggle.addEventListener("click", () => setOpen(!isOpen()));
@@ -88,7 +117,10 @@
       udFace.checked = shown.udFace;
       showTheme();
       panel.hidden = false;
+      withFaces();
     },
+    // The universal-design faces' bytes, once fetched.
+    faces: () => faces,
     room() {
       if (panel.hidden)
         return { width: 0, height: 0 };

@@ -216,11 +216,16 @@ export function openOnDevice(browser, url, device, input = 'mouse',
 // Where the shown window stands in a picture of the page (`png`, at one picture pixel a CSS
 // pixel): the box of everything that is not the page's ground, and the factor it is drawn at,
 // from the width of `screenName`'s client area and the page's frame around it.
-export function placeIn(png, screenName) {
+// The page's サポート panel, `panel` (CSS pixels), is not part of the window.
+export function placeIn(png, screenName, panel = null) {
   const ground = png.data.slice(0, 3);
+  const onPanel = (x, y) => panel && x >= panel.x && x < panel.x + panel.width &&
+                            y >= panel.y && y < panel.y + panel.height;
   let left = png.width, top = png.height, right = -1, bottom = -1;
   for (let y = 0; y < png.height; y++) {
     for (let x = 0; x < png.width; x++) {
+      if (onPanel(x, y))
+        continue;
       const i = (y * png.width + x) * 4;
       if (png.data[i] === ground[0] && png.data[i + 1] === ground[1] && png.data[i + 2] === ground[2])
         continue;
@@ -236,7 +241,23 @@ export function placeIn(png, screenName) {
 
 // Where the shown window stands on the page (see `placeIn`).
 export async function locate(page, screenName) {
-  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName);
+  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName,
+                 await panelBox(page));
+}
+
+// Where the page's サポート panel stands (CSS pixels), or null while it is not shown; run in
+// the page.
+export function panelBoxInPage() {
+  const panel = document.getElementById('support');
+  if (!panel || panel.hidden)
+    return null;
+  const { x, y, width, height } = panel.getBoundingClientRect();
+  return { x: Math.floor(x), y: Math.floor(y), width: Math.ceil(width) + 1,
+           height: Math.ceil(height) + 1 };
+}
+
+export function panelBox(page) {
+  return page.evaluate(panelBoxInPage);
 }
 
 // A rectangle of the shown screen's client area (logical pixels at the design size) on the
@@ -286,8 +307,20 @@ export async function pressTo(page, input, place, screenName, buttonName, nextSc
   return shownScreen(page, nextScreen);
 }
 
-// The files of the site as the worker lists them: all but the worker and compressed copies.
+// The files of the site that a visit fetches and the worker keeps: all but the worker,
+// compressed copies and the faces fetched only when a pupil chooses them (`onDemandFiles`).
 export function siteFiles(dir = siteDir) {
+  return listedFiles(dir).filter((name) => !onDemand(name));
+}
+
+export function onDemandFiles(dir = siteDir) {
+  return listedFiles(dir).filter(onDemand);
+}
+
+const onDemand = (name) => name.startsWith('fonts/');
+
+// The files of the site as the worker lists them: all but the worker and compressed copies.
+function listedFiles(dir) {
   return fs.readdirSync(dir, { recursive: true })
     .map((name) => name.split(path.sep).join('/'))
     .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js' &&

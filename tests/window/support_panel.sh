@@ -3,7 +3,8 @@
 # The サポート panel of the real program at its automatic scale (1.75 on 1920 × 1080): it
 # stands on the display beside the screens, overlapping none of them, on every screen a link
 # opens; F2 opens it from the screen, the arrow keys and Space choose a theme, Escape closes
-# it and gives the keyboard back, and the choice is in the settings file for the next start.
+# it and gives the keyboard back, and the choice is in the settings file and on the screen at the
+# next start.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy
@@ -65,4 +66,18 @@ for screen in title menu history-1 formulas machin monte-carlo buffon proof; do
     wait "$pid" 2>/dev/null || true
     pid=
 done
-echo "ok: the panel beside every screen, by the keyboard, kept"
+# A real restart: the theme chosen above is there again, in the pixels of the screen.
+"$program" --mute --screen history-1 &
+pid=$!
+shown=$(wait_for '^はじめに$')
+sleep 1
+shot=$config/shown.png
+import -window "$shown" "$shot"
+dark=$(convert "$shot" -colorspace Gray -threshold 20% -format '%[fx:1-mean]' info:)
+awk -v d="$dark" 'BEGIN { exit !(d > 0.5) }' ||
+    { echo "after a restart the lesson is not white on black ($dark of it dark)" >&2; exit 1; }
+echo "restarted: $dark of the lesson dark"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "ok: the panel beside every screen, by the keyboard, kept, and there after a restart"
