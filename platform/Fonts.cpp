@@ -58,12 +58,26 @@ bool use(bool udFace) {
     substitute(mincho, udFace ? udGothic : QStringLiteral("Ume Mincho"));
     substitute(defaultFamily, proportional);
     QApplication::setFont(named(udFace ? udPGothic : defaultFamily, defaultPointSize));
-    // Controls whose font is their own hold the same font as before: each is told that it
-    // draws differently now.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        QEvent changed(QEvent::FontChange);
-        QCoreApplication::sendEvent(widget, &changed);
-    }
+    // Controls whose font is their own hold the same font as before: each is given it anew,
+    // and every control is told that it draws differently now.
+    // Each window before its controls, each control before those inside it, which may take its
+    // font.
+    QList<QWidget*> widgets;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        widgets << window << window->findChildren<QWidget*>();
+    for (QWidget* widget : std::as_const(widgets))
+        if (widget->testAttribute(Qt::WA_SetFont)) {
+            const QFont own = refreshed(widget->font());
+            widget->setFont(QFont()); // a font equal to the one it has would be left as it is
+            widget->setFont(own);
+        }
+    // Every other control takes the application's font again, those of hidden screens too
+    // (which Qt does not tell here), and each hears that it draws differently.
+    for (QWidget* widget : std::as_const(widgets))
+        for (const QEvent::Type type : {QEvent::ApplicationFontChange, QEvent::FontChange}) {
+            QEvent changed(type);
+            QCoreApplication::sendEvent(widget, &changed);
+        }
     for (QWidget* window : QApplication::topLevelWidgets())
         fitLabelTexts(*window);
     return true;
@@ -71,6 +85,19 @@ bool use(bool udFace) {
 
 bool udFaceInUse() {
     return !loadedUdFaces().isEmpty();
+}
+
+QFont refreshed(const QFont& font) {
+    // A change to a font of its own drops the face found for it.
+    QFont fresh = font;
+    if (font.pointSizeF() > 0) {
+        fresh.setPointSizeF(font.pointSizeF() + 1);
+        fresh.setPointSizeF(font.pointSizeF());
+    } else {
+        fresh.setPixelSize(font.pixelSize() + 1);
+        fresh.setPixelSize(font.pixelSize());
+    }
+    return fresh;
 }
 
 QFont named(const QString& family, double pointSize, bool bold, bool italic) {

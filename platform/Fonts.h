@@ -30,6 +30,9 @@ void install(bool udFace = false);
 // cannot be had (a page that has not fetched them).
 bool use(bool udFace);
 bool udFaceInUse();
+// The same font, drawn in the faces in use now. Qt keeps the face it found for a font across
+// one change of the faces only: a font kept from before an earlier change must be made anew.
+QFont refreshed(const QFont& font);
 
 QFont named(const QString& family, double pointSize, bool bold = false, bool italic = false);
 QFont defaultFont();

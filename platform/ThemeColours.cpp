@@ -42,6 +42,8 @@ constexpr std::array<Universal, 4> universalNumbers{{
     {12, 0xFFFF4B00, 0xFFFF8C50}, // red → vermilion
 }};
 
+constexpr QRgb reversedHighlight = 0xFF1E3C78;
+
 struct ThemeRow {
     Theme theme;
     QRgb ground;
@@ -194,6 +196,13 @@ QPalette paletteOf(const Colours& colours, const QPalette& design) {
         palette.setColor(QPalette::Active, role, QColor::fromRgb(colours.text));
         palette.setColor(QPalette::Inactive, role, QColor::fromRgb(colours.text));
     }
+    // A reversed theme's selections and a page's title bars: its text on a dark blue, at 7 : 1
+    // or more.
+    if (colours.reversed)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, QColor::fromRgb(reversedHighlight));
+            palette.setColor(group, QPalette::HighlightedText, QColor::fromRgb(colours.text));
+        }
     return palette;
 }
 

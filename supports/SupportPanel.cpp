@@ -87,11 +87,6 @@ SupportPanel::SupportPanel(SupportSettings settings,
         next.udFace = on;
         choose(next);
     });
-    // The face is chosen at start-up: what is printed keeps the face it was printed in.
-    auto* whenFace = new QLabel(QStringLiteral("（UDフォントは次の起動から）"), choices_);
-    whenFace->setObjectName(QStringLiteral("udFaceHint"));
-    whenFace->setWordWrap(true);
-    list->addWidget(whenFace);
     layout->addWidget(choices_);
     choices_->hide();
 

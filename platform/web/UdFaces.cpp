@@ -18,8 +18,9 @@ QList<int> load() {
     for (int i = 0; i < count; ++i) {
         const emscripten::val bytes = faces[i];
         QByteArray data(bytes["length"].as<int>(), Qt::Uninitialized);
-        emscripten::val(emscripten::typed_memory_view(std::size_t(data.size()),
-                                                      reinterpret_cast<unsigned char*>(data.data())))
+        emscripten::val(
+            emscripten::typed_memory_view(std::size_t(data.size()),
+                                          reinterpret_cast<unsigned char*>(data.data())))
             .call<void>("set", bytes);
         if (const int id = QFontDatabase::addApplicationFontFromData(data); id >= 0)
             ids << id;

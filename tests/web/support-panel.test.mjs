@@ -232,7 +232,7 @@ test("a teacher's link holds for its visit and is not kept; the panel still chan
   await use(page, 'mouse', toggle(page));
   await use(page, 'mouse', choice(page, '色覚に配慮した色'));
   await until(page, () => localStorage.getItem('enkantan.colours') === 'universal');
-  assert.equal((await kept(page)).theme, null, "the link's theme is not kept");
+  assert.equal((await kept(page)).theme, 'standard', "the pupil's own theme is kept, not the link's");
   await use(page, 'mouse', theme(page, 'クリーム'));
   await inTheme(page, 'FirstPeriod', themes[4]);
   assert.equal((await kept(page)).theme, 'cream');
