@@ -120,6 +120,14 @@ for (const [device, input] of [[chromebook, 'mouse'], [iPad, 'touch']]) {
       await use(page, input, theme(page, each[1]));
       await inTheme(page, 'FirstPeriod', each);
       assert.equal((await kept(page)).theme, each[0]);
+      // The window's title bar, drawn by the page, in the theme too: dark when reversed.
+      const { place } = await shownScreen(page, 'FirstPeriod');
+      const bar = await grab(page, { x: Math.round(place.box.x + place.box.width - 12 * place.factor),
+                                     y: Math.round(place.box.y + 12 * place.factor),
+                                     width: 1, height: 1 });
+      const [r, g, b] = bar.data;
+      assert.equal(r + g + b < 0x1e + 0x3c + 0x78 + 24, each[2][0] === 0,
+                   `${each[0]}: the title bar is ${[r, g, b]}`);
     }
     // The title's text in the UD face: its pixels change without a restart, and the faces
     // come from the server only now.
