@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  devices, grab, onPage, openOnDevice, panelBox, press, screens, shownScreen,
+  devices, enterPoints, grab, onPage, openOnDevice, panelBox, press, screens, shownScreen,
   siteAndBrowserForTests, until,
 } from './support.mjs';
 
@@ -199,17 +199,7 @@ for (const [device, input] of [[chromebook, 'mouse'], [iPad, 'touch']]) {
     await press(page, input, place, 'MonteCarlo', 'explain');
     await region.getByRole('button', { name: '実験', disabled: false }).waitFor(timeout);
     await press(page, input, place, 'MonteCarlo', 'experiment');
-    if (input === 'touch') {
-      const field = page.getByRole('textbox', { name: /何個の点を打ちますか/ });
-      await field.waitFor(timeout);
-      await field.fill('10000');
-      await page.getByRole('button', { name: 'OK' }).tap();
-    } else {
-      await page.getByRole('dialog', { name: '打つ点の個数の設定' }).waitFor(timeout);
-      await page.keyboard.press('Control+A');
-      await page.keyboard.type('10000');
-      await page.keyboard.press('Enter');
-    }
+    await enterPoints(page, input, 10000);
     const stop = region.getByRole('button', { name: '中止', disabled: false });
     await stop.waitFor(timeout);
     const count = async () => Number((await region.getByText(/打った点の総数/).first()

@@ -301,6 +301,23 @@ export async function press(page, input, place, screenName, buttonName) {
     await page.mouse.click(x, y);
 }
 
+// Answers the entry dialog for the number of points: in the page's own field on a touch
+// screen, in the program's dialog with the keyboard elsewhere.
+export async function enterPoints(page, input, count) {
+  const timeout = { timeout: 30000 };
+  if (input === 'touch') {
+    const field = page.getByRole('textbox', { name: /何個の点を打ちますか/ });
+    await field.waitFor(timeout);
+    await field.fill(String(count));
+    await page.getByRole('button', { name: 'OK' }).tap();
+    return;
+  }
+  await page.getByRole('dialog', { name: '打つ点の個数の設定' }).waitFor(timeout);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(String(count));
+  await page.keyboard.press('Enter');
+}
+
 // Presses a button that leads to another screen, and waits until that one is shown.
 export async function pressTo(page, input, place, screenName, buttonName, nextScreen) {
   await press(page, input, place, screenName, buttonName);

@@ -4,7 +4,7 @@
 # stands on the display beside the screens, overlapping none of them, on every screen a link
 # opens; F2 opens it from the screen, the arrow keys and Space choose a theme, Escape closes
 # it and gives the keyboard back, and the choice is in the settings file and on the screen at the
-# next start.
+# next start, where UDフォント changes the screen's face at once.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy
@@ -77,7 +77,22 @@ dark=$(convert "$shot" -colorspace Gray -threshold 20% -format '%[fx:1-mean]' in
 awk -v d="$dark" 'BEGIN { exit !(d > 0.5) }' ||
     { echo "after a restart the lesson is not white on black ($dark of it dark)" >&2; exit 1; }
 echo "restarted: $dark of the lesson dark"
+# UDフォント from the panel (its last button): the lesson's heading changes its face at once.
+xdotool windowactivate --sync "$shown" 2>/dev/null || xdotool windowfocus --sync "$shown"
+xdotool key F2
+sleep 0.5
+panel=$(wait_for '^サポート$')
+read -r _ _ pw ph < <(geometry "$panel")
+xdotool mousemove --window "$panel" $((pw / 2)) $((ph - 30)) click 1
+sleep 1
+import -window "$shown" "$config/ud.png"
+changed=$(compare -metric AE "$shot" "$config/ud.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 500 ] 2>/dev/null ||
+    { echo "the lesson kept its face after UDフォント ($changed pixels changed)" >&2; exit 1; }
+grep -q '^font=ud$' "$config/enkantan/enkantan.ini" ||
+    { echo "UDフォント was not kept" >&2; exit 1; }
+echo "UDフォント: $changed pixels of the lesson changed"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-echo "ok: the panel beside every screen, by the keyboard, kept, and there after a restart"
+echo "ok: the panel beside every screen, by the keyboard, kept, there after a restart, UDフォント at once"
