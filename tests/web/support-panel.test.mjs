@@ -145,11 +145,21 @@ for (const [device, input] of [[chromebook, 'mouse'], [iPad, 'touch']]) {
     }
     assert.ok(fetched.some((name) => name.endsWith('/fonts/BIZUDPGothic-Regular.ttf')),
               `the face was fetched: ${fetched}`);
+    await page.waitForTimeout(500);
+    const inUdFace = await grab(page, heading);
     await use(page, input, choice(page, '色覚に配慮した色'));
     await until(page, () => localStorage.getItem('enkantan.colours') === 'universal');
 
     await page.reload();
     await inTheme(page, 'FirstPeriod', themes.at(-1));
+    // The kept face is fetched again and used: the heading as it was in it (the panel open,
+    // as then).
+    await use(page, input, toggle(page));
+    const again = Date.now() + timeout.timeout;
+    while (Buffer.compare((await grab(page, heading)).data, inUdFace.data) !== 0) {
+      assert.ok(Date.now() < again, 'the heading is not in the UD face after the reload');
+      await page.waitForTimeout(200);
+    }
     assert.ok(await theme(page, themes.at(-1)[1]).isChecked());
     assert.ok(await choice(page, 'UDフォント').isChecked());
     assert.ok(await choice(page, '色覚に配慮した色').isChecked());
