@@ -243,6 +243,8 @@ void Label::setBorder(bool border) {
 void Label::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange)
         checkedStyle_ = nullptr; // a new style may come where the old one was
+    if (event->type() == QEvent::FontChange)
+        characters_.reset(); // the same font may be drawn with another face now
     QLabel::changeEvent(event);
 }
 

@@ -451,6 +451,9 @@ bool PictureSurface::event(QEvent* event) {
     // On another screen, or shown again, the ratio may be another.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         ratioKnown_ = false;
+    // Another face: what is printed from now on is printed in it.
+    if (event->type() == QEvent::FontChange)
+        font_ = fonts::refreshed(font_);
     return QWidget::event(event);
 }
 

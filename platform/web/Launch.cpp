@@ -3,6 +3,7 @@
 #include "platform/web/PageAddress.h"
 #include "platform/web/PageFit.h"
 #include "platform/web/PageLayout.h"
+#include "platform/web/PagePanel.h"
 #include "platform/web/ShownWindowFit.h"
 
 #include <QGuiApplication>
@@ -53,6 +54,11 @@ void placeDesktop(const Start&, QObject& context, std::function<void(QPoint)> pl
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && !pageAddress().fixedScale)
         new ShownWindowFit(*screen, context);
+}
+
+void offerSupports(const Start&, const SupportSettings& settings,
+                   std::function<void(const SupportSettings&)> chosen) {
+    page_panel::offer(settings, std::move(chosen));
 }
 
 void endOnRequest(QObject&, std::function<void()>) {
