@@ -36,6 +36,8 @@ protected:
     // Before each trial: where a new frame begins, waits until the trials so far are on the
     // display and handles the clicks meanwhile (Stop among them); otherwise nothing.
     void showFrameBefore(long long trial);
+    // Whether the display is next shown before trial `trial`.
+    bool startsFrame(long long trial) const { return frames_.startsFrame(trial); }
 
     Label& trialsLabel() { return *trialsLabel_; }
     Label& hitsLabel() { return *hitsLabel_; }
