@@ -47,6 +47,8 @@ void MonteCarloScreen::runTrials(const CountEntry& entry) {
         if (inside)
             ++insideCount_;
         montecarlo::drawPoint(drawing(), point, inside);
+        if (!lastBeforeShowing(pointNumber_, entry.count))
+            continue;
         trialsLabel().setCaption(montecarlo::placedCaption(pointNumber_, entry.value));
         hitsLabel().setCaption(montecarlo::insideCaption(insideCount_));
         estimateLabel().setCaption(piCaption(montecarlo::piEstimate(insideCount_, pointNumber_)));
