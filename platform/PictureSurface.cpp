@@ -11,7 +11,9 @@
 #include "platform/WideLine.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QTimer>
 
@@ -683,11 +685,19 @@ QColor PictureSurface::pixelAt(QPointF point) const {
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
-    ratioKnown_ = false;
+    QPainter p(this);
+    // The window's frame is painted at the ratio Qt found for it: taken from there, it is not
+    // asked of the window system once more (in a page, of the browser). Painted elsewhere (a
+    // picture of the window), the surface asks its screen.
+    const QPaintEngine* engine = p.paintEngine();
+    QBackingStore* store = window()->backingStore();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    ratioKnown_ = store && device && device == store->paintDevice();
+    if (ratioKnown_)
+        ratio_ = device->devicePixelRatioF();
     ensureImageRatio();
     finishClear();
     endPainting();
-    QPainter p(this);
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
     // never the border unless the border itself is to be painted. The image's device pixels
     // are copied one to one, at every scale.

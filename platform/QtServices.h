@@ -3,6 +3,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Services.h"
+#include "platform/TimeOfDay.h"
 
 #include <memory>
 
@@ -30,4 +31,5 @@ private:
     Sound sound_;
     std::unique_ptr<AudioBackend> audio_;
     RandomGenerator random_;
+    TimeOfDay clock_;
 };

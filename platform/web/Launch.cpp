@@ -6,6 +6,7 @@
 #include "platform/web/PagePanel.h"
 #include "platform/web/ShownWindowFit.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
@@ -24,6 +25,10 @@ PageAddress pageAddress() {
 } // namespace
 
 Start prepare(int&, char**, const QStringList& screenNames) {
+    // The page lays out its text at 96 dots an inch (the loader's qtFontDpi). Said to Qt as
+    // this, the same figure is not asked of the browser's screen for every image Qt makes,
+    // each frame's copy of the window for the canvas among them.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     const PageAddress address = pageAddress();
     Start start;
     // Silent when the address says so, or when the page was started with its button for
