@@ -2,7 +2,7 @@
 
 #include "app/ScreenFactory.h"
 #include "framework/AppScreen.h"
-#include "platform/controls/TextFit.h"
+#include "platform/design/TextFit.h"
 #include "platform/screens/Services.h"
 
 ScreenRegistry::ScreenRegistry(Services& services, QPoint desktopOrigin)

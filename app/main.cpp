@@ -10,6 +10,7 @@
 #include "platform/startup/KeptSupports.h"
 #include "platform/startup/Launch.h"
 #include "platform/supports/ReadingInPage.h"
+#include "supports/ChosenSupports.h"
 #include "supports/ReadingJson.h"
 #include "supports/ReadingView.h"
 #include "supports/ShownTextFollower.h"
@@ -17,6 +18,8 @@
 
 #include <QApplication>
 #include <QScreen>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     const launch::Start start = launch::prepare(argc, argv, screen_names::all());
@@ -30,19 +33,21 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ENKAN_VERSION));
     launch::settle(start);
     // The link's choices hold for this start; the panel keeps what the pupil chooses.
-    const SupportSettings supports = start.supports.over(kept_supports::load());
-    fonts::install(supports.udFace);
+    ChosenSupports supports(start.supports.over(kept_supports::load()));
+    fonts::install(supports.inUse().udFace);
     accessibility::install();
-    theme_colours::use(supports);
-    SupportPanel panel(supports, [](const SupportSettings& chosen) {
-        theme_colours::use(chosen);
-        kept_supports::save(chosen);
-    });
+    theme_colours::use(supports.inUse());
+    const auto choose = [&supports](const SupportSettings& chosen) { supports.choose(chosen); };
+    std::optional<SupportPanel> panel;
+    if (start.supportWindow)
+        panel.emplace(supports.inUse(), choose);
+    launch::offerSupports(start, supports.inUse(), choose);
     const JapaneseQtTexts japaneseQtTexts;
     const std::unique_ptr<Voice> voice = runtime::makeVoice();
     ReadingView reading(voice.get());
     reading.setFurigana(start.furigana);
-    panel.onReadingView([&reading] { reading.setVisible(!reading.isVisible()); });
+    if (panel)
+        panel->onReadingView([&reading] { reading.setVisible(!reading.isVisible()); });
     // A page's own reading view is handed the text while it is open, and again in a new theme.
     ReadingContent pageText;
     ShownTextFollower pageFollower([&pageText](const ReadingContent& content) {
@@ -66,12 +71,13 @@ int main(int argc, char** argv) {
         screens.moveDesktop(origin);
         if (const QScreen* display = QGuiApplication::primaryScreen()) {
             const QRect desktop(origin, launch::designDesktop);
-            panel.placeBeside(desktop, display->availableGeometry());
+            if (panel)
+                panel->placeBeside(desktop, display->availableGeometry());
             reading.placeBeside(desktop, display->availableGeometry());
         }
     });
-    if (start.supportWindow)
-        panel.show();
+    if (panel)
+        panel->show();
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     if (start.readingView) {

@@ -492,7 +492,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--scale") == 0) {
             const CommandLine line =
                 parseCommandLine({QStringLiteral("enkan_runs_benchmark"), QStringLiteral("--scale"),
-                                  QString::fromLocal8Bit(argv[i + 1])});
+                                  QString::fromLocal8Bit(argv[i + 1])},
+                                 {});
             if (line.request != CommandLine::Request::Start) {
                 std::fprintf(stderr, "%s\n", qPrintable(line.mistake));
                 return 2;

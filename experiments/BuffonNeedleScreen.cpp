@@ -37,6 +37,8 @@ void BuffonNeedleScreen::runTrials(const CountEntry& entry) {
         // the previous needle's figures.
         if (takeStopRequest())
             return;
+        if (!lastBeforeShowing(needleNumber_, entry.count))
+            continue;
         trialsLabel().setCaption(buffon::droppedCaption(needleNumber_, entry.value));
         hitsLabel().setCaption(buffon::crossingCaption(crossCount_));
         if (crossCount_ != 0)

@@ -40,7 +40,7 @@ void CountingExperiment::clearCounts() {
 }
 
 void CountingExperiment::showFrameBefore(long long trial) {
-    if (frames_.startsFrame(trial))
+    if (startsFrame(trial))
         services().doEventsUntilShown(*this);
 }
 

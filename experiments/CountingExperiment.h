@@ -21,8 +21,9 @@ struct CountingDesign {
 };
 
 // An experiment that counts: the student asks for a number of trials (points, needles),
-// and after each trial the trials label shows the trials so far, the hits label the hits and
-// the estimate label the estimate; the hint label tells how to stop while a run goes on.
+// and whenever the display shows the run the trials label shows the trials so far, the hits
+// label the hits and the estimate label the estimate; the hint label tells how to stop while a
+// run goes on.
 class CountingExperiment : public ExperimentScreen {
     Q_OBJECT
 public:
@@ -36,6 +37,13 @@ protected:
     // Before each trial: where a new frame begins, waits until the trials so far are on the
     // display and handles the clicks meanwhile (Stop among them); otherwise nothing.
     void showFrameBefore(long long trial);
+    // Whether the display is next shown before trial `trial`.
+    bool startsFrame(long long trial) const { return frames_.startsFrame(trial); }
+    // Whether trial `trial` of `count` is the last one before the display is next shown (or
+    // the run ends): the labels shown then are its, and a trial's labels are set only then.
+    bool lastBeforeShowing(long long trial, long long count) const {
+        return trial >= count || startsFrame(trial + 1);
+    }
 
     Label& trialsLabel() { return *trialsLabel_; }
     Label& hitsLabel() { return *hitsLabel_; }

@@ -29,8 +29,11 @@ MonteCarloScreen::MonteCarloScreen(Shell& shell)
 void MonteCarloScreen::runTrials(const CountEntry& entry) {
     insideCount_ = 0;
     for (pointNumber_ = 1; pointNumber_ <= entry.count; ++pointNumber_) {
-        // The outline goes over the points placed so far.
-        montecarlo::drawFrame(drawing());
+        // The outline goes over the points placed so far. Drawn again before each showing
+        // and before the last point, not before every point, it lies over the same points
+        // as if it were: only the last point goes over it.
+        if (startsFrame(pointNumber_) || pointNumber_ == entry.count)
+            montecarlo::drawFrame(drawing());
         showFrameBefore(pointNumber_);
         if (takeStopRequest()) {
             hintLabel().setCaption(QString());
@@ -44,6 +47,8 @@ void MonteCarloScreen::runTrials(const CountEntry& entry) {
         if (inside)
             ++insideCount_;
         montecarlo::drawPoint(drawing(), point, inside);
+        if (!lastBeforeShowing(pointNumber_, entry.count))
+            continue;
         trialsLabel().setCaption(montecarlo::placedCaption(pointNumber_, entry.value));
         hitsLabel().setCaption(montecarlo::insideCaption(insideCount_));
         estimateLabel().setCaption(piCaption(montecarlo::piEstimate(insideCount_, pointNumber_)));

@@ -42,6 +42,17 @@ SupportPanel::SupportPanel(SupportSettings settings,
     toggle_->setToolTip(QStringLiteral("文字と背景の色・UDフォント（F2）"));
     connect(toggle_, &QPushButton::clicked, this, [this] { setOpen(!isOpen()); });
     layout->addWidget(toggle_);
+    // The reading view is one step away, as the page has it beside its サポート button.
+    reading_ = new QPushButton(QStringLiteral("よみやすく表示"), this);
+    reading_->setObjectName(QStringLiteral("readingViewButton"));
+    reading_->setMinimumHeight(targetHeight);
+    reading_->setToolTip(QStringLiteral("ふりがな・大きな文字・読み上げ"));
+    reading_->hide(); // until there is a view to open
+    connect(reading_, &QPushButton::clicked, this, [this] {
+        if (toggleReading_)
+            toggleReading_();
+    });
+    layout->addWidget(reading_);
 
     choices_ = new QWidget(this);
     auto* list = new QVBoxLayout(choices_);
@@ -87,22 +98,6 @@ SupportPanel::SupportPanel(SupportSettings settings,
         next.udFace = on;
         choose(next);
     });
-    // The face is chosen at start-up: what is printed keeps the face it was printed in.
-    auto* whenFace = new QLabel(QStringLiteral("（UDフォントは次の起動から）"), choices_);
-    whenFace->setObjectName(QStringLiteral("udFaceHint"));
-    whenFace->setWordWrap(true);
-    list->addWidget(whenFace);
-    reading_ = new QPushButton(QStringLiteral("よみやすく表示"), choices_);
-    reading_->setObjectName(QStringLiteral("readingViewButton"));
-    reading_->setMinimumHeight(targetHeight);
-    reading_->setToolTip(QStringLiteral("ふりがな・大きな文字・読み上げ"));
-    reading_->hide(); // until there is a view to open
-    connect(reading_, &QPushButton::clicked, this, [this] {
-        if (toggleReading_)
-            toggleReading_();
-    });
-    list->addSpacing(4);
-    list->addWidget(reading_);
     layout->addWidget(choices_);
     choices_->hide();
 

@@ -352,6 +352,12 @@
       event.preventDefault();
     }
   });
+  // The keyboard in the page's own controls (the サポート panel) stays there while the program
+  // moves its focus; Tab on the canvas or a control of the copy follows it again.
+  document.addEventListener("focusin", (event) => {
+    if (!root.contains(event.target) && event.target !== canvas)
+      following = false;
+  });
   canvas.addEventListener("pointerdown", () => {
     following = false;
     if (document.activeElement !== canvas)

@@ -14,6 +14,7 @@
   function showEnded() {
     canvas.style.display = "none";
     mirror.hidden = true;
+    enkantanSupport.detach();
     loading.hidden = true;
     ended.hidden = false;
     document.getElementById("restart").focus();
@@ -46,6 +47,7 @@
   function showFailure(failure) {
     const [what, remedy] = explanations[failure.kind](failure);
     canvas.style.display = "none";
+    enkantanSupport.detach();
     loading.hidden = true;
     document.getElementById("failure").textContent = what;
     document.getElementById("remedy").textContent = remedy;

@@ -24,9 +24,7 @@
 
   const style = document.createElement("style");
   style.textContent = `
-    #reading-toggle { position: fixed; left: 8px; bottom: 8px; z-index: 20; font-size: 1rem;
-      min-height: 44px; padding: 0 1em; border-radius: 0.4em; border: 2px solid #fff;
-      background: #006060; color: #fff; touch-action: manipulation; }
+    #reading-toggle { padding: 0 0.8em; white-space: nowrap; }
     #reading-view { position: fixed; z-index: 30; display: flex; flex-direction: column;
       box-sizing: border-box; border: 2px solid #006060; background: var(--ground, #fff);
       color: var(--text, #000); font-family: var(--face, sans-serif); }
@@ -317,8 +315,10 @@
     // The program has started: its handlers, and the view's button is shown.
     attach(handlers) {
       program = handlers;
+      // The view's button stands in the サポート panel, beside the screen and never over it.
       if (!toggle.isConnected) {
-        document.body.append(toggle, view);
+        document.getElementById("support-button").after(toggle);
+        document.body.append(view);
       }
       toggle.hidden = false;
       if (open)

@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-
 Label::Label(QWidget* parent, const QString& name, const QString& caption, const QRectF& designRect)
     : QLabel(caption, parent) {
     setObjectName(name);
@@ -139,6 +138,8 @@ void Label::setBorder(bool border) {
 void Label::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange)
         checkedStyle_ = nullptr; // a new style may come where the old one was
+    if (event->type() == QEvent::FontChange)
+        characters_.reset(); // the same font may be drawn with another face now
     QLabel::changeEvent(event);
 }
 

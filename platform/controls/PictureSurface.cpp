@@ -6,6 +6,8 @@
 #include "platform/drawing/OpaqueImageCopy.h"
 
 #include <QAccessible>
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QTimer>
 
@@ -120,6 +122,9 @@ bool PictureSurface::event(QEvent* event) {
     // On another screen, or shown again, the ratio may be another.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         ratioKnown_ = false;
+    // Another face: what is printed from now on is printed in it.
+    if (event->type() == QEvent::FontChange)
+        image_.setFont(fonts::refreshed(image_.font()));
     return QWidget::event(event);
 }
 
@@ -145,9 +150,17 @@ void PictureSurface::printLine(const QString& text) {
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
-    ratioKnown_ = false;
-    const QImage& drawing = image_.current();
     QPainter p(this);
+    // The window's frame is painted at the ratio Qt found for it: taken from there, it is not
+    // asked of the window system once more (in a page, of the browser). Painted elsewhere (a
+    // picture of the window), the surface asks its screen.
+    const QPaintEngine* engine = p.paintEngine();
+    QBackingStore* store = window()->backingStore();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    ratioKnown_ = store && device && device == store->paintDevice();
+    if (ratioKnown_)
+        ratio_ = device->devicePixelRatioF();
+    const QImage& drawing = image_.current();
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
     // never the border unless the border itself is to be painted. The image's device pixels
     // are copied one to one, at every scale.

@@ -24,6 +24,15 @@ inline const QString udGothic = QStringLiteral("BIZ UDGothic");
 // `udFace` all of them to the universal-design faces. Call once, after the application
 // object exists.
 void install(bool udFace = false);
+// Changes the faces while the program runs: every window's controls and labels take the new
+// face at once (the labels made as small as their text needs to fit), and each surface prints
+// in it from its next text on. False, and nothing changed, when the universal-design faces
+// cannot be had (a page that has not fetched them).
+bool use(bool udFace);
+bool udFaceInUse();
+// The same font, drawn in the faces in use now. Qt keeps the face it found for a font across
+// one change of the faces only: a font kept from before an earlier change must be made anew.
+QFont refreshed(const QFont& font);
 
 QFont named(const QString& family, double pointSize, bool bold = false, bool italic = false);
 QFont defaultFont();

@@ -42,6 +42,9 @@ constexpr std::array<Universal, 4> universalNumbers{{
     {12, 0xFFFF4B00, 0xFFFF8C50}, // red → vermilion
 }};
 
+constexpr QRgb reversedHighlight = 0xFF1E3C78;
+constexpr QRgb reversedDisabledText = 0xFFC0C0C0;
+
 struct ThemeRow {
     Theme theme;
     QRgb ground;
@@ -194,6 +197,18 @@ QPalette paletteOf(const Colours& colours, const QPalette& design) {
         palette.setColor(QPalette::Active, role, QColor::fromRgb(colours.text));
         palette.setColor(QPalette::Inactive, role, QColor::fromRgb(colours.text));
     }
+    if (!colours.reversed)
+        return palette;
+    // A reversed theme's selections and a page's title bars: its text on a dark blue; the text
+    // of what is disabled: a grey, told apart from the text and still read on the dark grounds
+    // (7 : 1 or more).
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor::fromRgb(reversedHighlight));
+        palette.setColor(group, QPalette::HighlightedText, QColor::fromRgb(colours.text));
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor::fromRgb(reversedDisabledText));
     return palette;
 }
 

@@ -74,6 +74,7 @@ public:
     // downwards.
     void setScale(double twipsPerUnitX, double twipsPerUnitY);
     void setFontName(const QString& family) { font_.setFamily(family); }
+    void setFont(const QFont& font) { font_ = font; }
     void setFontSize(double points) { font_.setPointSizeF(points); }
     const QFont& font() const { return font_; }
 

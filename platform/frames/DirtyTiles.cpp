@@ -9,6 +9,8 @@ void DirtyTiles::resize(QSize area) {
     const int rows = (area_.height() + side - 1) / side;
     tiles_.assign(static_cast<std::size_t>(columns_ * rows), 0);
     rows_.assign(static_cast<std::size_t>(rows), 0);
+    columnsOf_.assign(tiles_.size(), {});
+    linesOf_.assign(rows_.size(), {});
     empty_ = true;
 }
 
@@ -17,9 +19,15 @@ void DirtyTiles::mark(const QRect& rect) {
     if (inside.isEmpty())
         return;
     for (int row = inside.top() / side; row <= inside.bottom() / side; ++row) {
-        for (int column = inside.left() / side; column <= inside.right() / side; ++column)
-            tiles_[static_cast<std::size_t>(row * columns_ + column)] = 1;
-        rows_[static_cast<std::size_t>(row)] = 1;
+        const int top = row * side;
+        for (int column = inside.left() / side; column <= inside.right() / side; ++column) {
+            const int left = column * side;
+            note(static_cast<std::size_t>(row * columns_ + column),
+                 std::max(inside.left(), left) - left,
+                 std::min(inside.right(), left + side - 1) - left);
+        }
+        noteRow(static_cast<std::size_t>(row), std::max(inside.top(), top) - top,
+                std::min(inside.bottom(), top + side - 1) - top);
     }
     empty_ = false;
 }
@@ -62,8 +70,9 @@ const std::vector<QRect>& DirtyTiles::takeRects() {
             continue;
         rows_[row] = 0;
         const auto first = tiles_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-        const int top = static_cast<int>(row) * side;
-        const int height = std::min(side, area_.height() - top);
+        const Span* columnsOf = columnsOf_.data() + row * static_cast<std::size_t>(columns_);
+        const int top = static_cast<int>(row) * side + linesOf_[row].first;
+        const int height = linesOf_[row].second - linesOf_[row].first + 1;
         for (int column = 0; column < columns_;) {
             if (first[column] == 0) {
                 column = nextMarked(&*first, column, columns_);
@@ -79,8 +88,9 @@ const std::vector<QRect>& DirtyTiles::takeRects() {
                 }
                 ++next;
             }
-            const int left = column * side;
-            rects_.emplace_back(left, top, std::min(end * side, area_.width()) - left, height);
+            const int left = column * side + columnsOf[column].first;
+            const int right = (end - 1) * side + columnsOf[end - 1].second + 1;
+            rects_.emplace_back(left, top, right - left, height);
             column = end;
         }
     }

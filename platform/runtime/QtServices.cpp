@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTime>
 
 namespace {
 
@@ -74,7 +73,7 @@ void QtServices::doEventsUntilShown(QWidget& window) {
 }
 
 double QtServices::timer() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    return static_cast<double>(clock_.milliseconds()) / 1000.0;
 }
 
 void QtServices::randomize(double seed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/numbers/RandomGenerator.h"
+#include "platform/runtime/TimeOfDay.h"
 #include "platform/screens/Services.h"
 #include "platform/sound/AudioBackend.h"
 
@@ -30,4 +31,5 @@ private:
     Sound sound_;
     std::unique_ptr<AudioBackend> audio_;
     RandomGenerator random_;
+    TimeOfDay clock_;
 };

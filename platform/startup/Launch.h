@@ -51,6 +51,12 @@ void settle(const Start& start);
 // following.
 void placeDesktop(const Start& start, QObject& context, std::function<void(QPoint)> place);
 
+// The page's own サポート panel, around its canvas, shows `settings` and hands each choice the
+// pupil makes there to `chosen`, from the event loop (also in the middle of a run). The desktop
+// has no panel of its own: its panel is one of the program's windows.
+void offerSupports(const Start& start, const SupportSettings& settings,
+                   std::function<void(const SupportSettings&)> chosen);
+
 // Calls `end` when the system asks the program to go (a signal, the session's end), as a
 // Yes to the Exit question does.
 void endOnRequest(QObject& context, std::function<void()> end);

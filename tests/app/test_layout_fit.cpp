@@ -1,9 +1,11 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "platform/design/Fonts.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -66,6 +68,44 @@ TEST(LayoutFit, ScreenFontsResolveToTheUmeFaces) {
         ASSERT_TRUE(control) << c.control;
         EXPECT_EQ(QFontInfo(control->font()).family(), QString::fromLatin1(c.family)) << c.control;
     }
+}
+
+// The face chosen while a screen is shown: its labels and buttons are drawn in the new face at
+// once, each label still fitting; and back again, at the sizes they were made with.
+TEST(LayoutFit, AFaceChosenDuringTheProgramAppliesAtOnce) {
+    if (qgetenv("ENKAN_FONT") == "ud")
+        GTEST_SKIP() << "starts in the Ume faces";
+    FakeServices services;
+    ScreenRegistry screens(services);
+    AppScreen& menu = screens.screen(ScreenId::MainMenu);
+    menu.show();
+    auto* title = menu.findChild<QLabel*>(QStringLiteral("titleLabel"));
+    auto* button = menu.findChild<QPushButton*>(QStringLiteral("firstPeriodButton"));
+    ASSERT_TRUE(title && button);
+    const double designSize = title->font().pointSizeF();
+    const QImage before = title->grab().toImage();
+
+    // Twice: Qt keeps what it found for a font across one change only.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(fonts::use(true));
+        EXPECT_EQ(QFontInfo(title->font()).family(), QStringLiteral("BIZ UDGothic"));
+        EXPECT_EQ(QFontInfo(button->font()).family(), QStringLiteral("BIZ UDPGothic"));
+        EXPECT_NE(title->grab().toImage(), before);
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()),
+                  title->contentsRect().width());
+        // A screen made after the change is in the new face from the start.
+        auto* machin = screens.screen(ScreenId::FormulaMenu)
+                           .findChild<QWidget*>(QStringLiteral("machinButton"));
+        EXPECT_EQ(QFontInfo(machin->font()).family(), QStringLiteral("BIZ UDPGothic"));
+
+        ASSERT_TRUE(fonts::use(false));
+        EXPECT_EQ(QFontInfo(title->font()).family(), QStringLiteral("Ume Gothic"));
+        EXPECT_EQ(QFontInfo(machin->font()).family(), QStringLiteral("Ume P Gothic"));
+        EXPECT_EQ(title->font().pointSizeF(), designSize);
+        EXPECT_EQ(title->grab().toImage(), before);
+    }
+    menu.hide();
 }
 
 } // namespace

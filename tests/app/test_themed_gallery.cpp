@@ -2,12 +2,17 @@
 // scene light on dark, each text colour at 7 : 1 or more against the ground; with the
 // universal colours the experiments' two kinds of points and needles stay apart for eyes
 // with protanopia and deuteranopia (simulated on the pixels).
+#include "app/ScreenRegistry.h"
+#include "framework/AppScreen.h"
 #include "platform/design/ThemeColours.h"
+#include "support/FakeServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -209,6 +214,67 @@ TEST(ThemedGallery, UniversalColoursKeepTheExperimentsMarksApartForRedGreenDichr
             }
         }
     }
+}
+
+// The colour of a control's text in a picture of it: of the colours that ink a few pixels at
+// least, the one that stands furthest from its ground (the picture's commonest colour);
+// the edges of the characters fall between the two.
+struct Inked {
+    QRgb ground;
+    QRgb ink;
+};
+
+Inked inkedColours(const QImage& picture) {
+    const std::map<QRgb, int> counts = pixelCounts(picture);
+    const auto ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    QRgb ink = ground;
+    for (const auto& [rgb, count] : counts)
+        if (count >= 4 && contrast(rgb, ground) > contrast(ink, ground))
+            ink = rgb;
+    return {ground, ink};
+}
+
+// The polygon screen's labels stand on the design's grey, and its buttons are disabled until
+// a run may begin or end: in a reversed theme each text stays at 7 : 1 or more on the ground
+// it stands on, disabled buttons' text among them.
+TEST(ThemedGallery, LabelsOnGreyAndDisabledButtonsOfAReversedThemeStandAtSevenToOne) {
+    FakeServices services;
+    ScreenRegistry screens(services);
+    AppScreen& polygon = screens.screen(ScreenId::InscribedPolygon);
+    polygon.show();
+    for (const Theme theme : {Theme::WhiteOnBlack, Theme::YellowOnBlack, Theme::GreenOnBlack}) {
+        SCOPED_TRACE(support_names::themeName(theme).toStdString());
+        theme_colours::use({theme, false, false});
+        int labels = 0, disabled = 0;
+        for (QLabel* label : polygon.findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            if (label->text().trimmed().isEmpty())
+                label->setText(QStringLiteral("正６角形　３．０００")); // as a run fills it
+            SCOPED_TRACE(label->objectName().toStdString());
+            const Inked inked = inkedColours(label->grab().toImage());
+            EXPECT_LT(luminance(linearOf(inked.ground)), 0.1) << "a dark ground";
+            EXPECT_GE(contrast(inked.ink, inked.ground), 7.0);
+            ++labels;
+        }
+        for (QPushButton* button : polygon.findChildren<QPushButton*>()) {
+            if (button->isEnabled() || !button->isVisible())
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            const Inked inked = inkedColours(button->grab().toImage());
+            EXPECT_GE(contrast(inked.ink, inked.ground), 7.0)
+                << std::hex << inked.ink << " on " << inked.ground;
+            ++disabled;
+        }
+        // The screen as it opens: its labels, and the buttons that wait for a run.
+        EXPECT_GE(labels, 3);
+        EXPECT_GE(disabled, 1);
+    }
+    theme_colours::use({});
+    polygon.hide();
 }
 
 } // namespace

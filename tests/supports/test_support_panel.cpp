@@ -6,6 +6,7 @@
 #include "platform/startup/KeptSupports.h"
 #include "platform/startup/Launch.h"
 #include "support/FakeServices.h"
+#include "supports/ChosenSupports.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,6 +116,27 @@ TEST(KeptSupports, TheChoicesAreThereAtTheNextStart) {
     EXPECT_EQ(kept_supports::load(), chosen);
     kept_supports::save({Theme::Cream, false, false});
     EXPECT_EQ(kept_supports::load(), (SupportSettings{Theme::Cream, false, false}));
+}
+
+// A teacher's link chose yellow on black and the UD face for this start; the pupil turns on
+// the universal colours, then chooses cream: each is used at once, and only what the pupil
+// chose is kept.
+TEST(ChosenSupports, KeepsWhatThePupilChoseNotWhatTheLinkDid) {
+    const ThemeReset reset;
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    kept_supports::save({Theme::Grey, false, false});
+    const SupportChoice link{Theme::YellowOnBlack, std::nullopt, true};
+    ChosenSupports supports(link.over(kept_supports::load()));
+    EXPECT_EQ(supports.inUse(), (SupportSettings{Theme::YellowOnBlack, false, true}));
+
+    supports.choose({Theme::YellowOnBlack, true, true});
+    EXPECT_EQ(theme_colours::current(), (SupportSettings{Theme::YellowOnBlack, true, true}));
+    EXPECT_EQ(kept_supports::load(), (SupportSettings{Theme::Grey, true, false}));
+
+    supports.choose({Theme::Cream, true, true});
+    EXPECT_EQ(theme_colours::current().theme, Theme::Cream);
+    EXPECT_EQ(kept_supports::load(), (SupportSettings{Theme::Cream, true, false}));
 }
 
 } // namespace

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  devices, openOnDevice, press, pressTo, shownScreen, siteAndBrowserForTests,
+  devices, enterPoints, openOnDevice, press, pressTo, shownScreen, siteAndBrowserForTests,
 } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
@@ -16,22 +16,6 @@ async function pointsAfterRun(region) {
   await region.getByRole('button', { name: '実験', disabled: false }).waitFor(timeout);
   const text = await region.getByText(/打った点の総数/).first().textContent();
   return Number(text.match(/打った点の総数＝\s*(\d+)/)[1]);
-}
-
-// Answers the entry dialog for the number of points: in the page's own field on a touch
-// screen, in the program's dialog with the keyboard elsewhere.
-async function enterPoints(page, input, count) {
-  if (input === 'touch') {
-    const field = page.getByRole('textbox', { name: /何個の点を打ちますか/ });
-    await field.waitFor(timeout);
-    await field.fill(String(count));
-    await page.getByRole('button', { name: 'OK' }).tap();
-    return;
-  }
-  await page.getByRole('dialog', { name: '打つ点の個数の設定' }).waitFor(timeout);
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type(String(count));
-  await page.keyboard.press('Enter');
 }
 
 for (const device of devices) {

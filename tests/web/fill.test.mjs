@@ -6,7 +6,9 @@ import { test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { devices, openOnDevice, screens, shownScreen, siteAndBrowserForTests } from './support.mjs';
+import {
+  devices, openOnDevice, panelBox, screens, shownScreen, siteAndBrowserForTests,
+} from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 const sizes = devices.filter((d) => /iPad|a Chromebook$|projector/.test(d.name));
@@ -98,7 +100,12 @@ test('an iPad turned in the middle of a run shows the screen filling it the new 
   const { box } = turned.place;
   assert.ok(box.height >= 0.9 * 820 && box.y >= 0 && box.y + box.height <= 820,
             `the screen fills the turned iPad's height: ${JSON.stringify(box)}`);
-  assert.ok(Math.abs(box.x + box.width / 2 - 590) <= 2, 'and stands centred');
+  // Centred in what the サポート panel leaves of the page, at its right edge or along the
+  // bottom.
+  const panel = await panelBox(page);
+  const room = panel.y === 0 ? panel.x : 1180;
+  assert.ok(Math.abs(box.x + box.width / 2 - room / 2) <= 2,
+            `and stands centred beside the panel: ${JSON.stringify({ box, panel })}`);
   assert.ok(await region.getByRole('button', { name: '中止', disabled: false }).isVisible(),
             'the run goes on');
   await region.getByRole('button', { name: '中止' }).press('Enter');

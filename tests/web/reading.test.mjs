@@ -9,7 +9,7 @@ import { test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { devices, openOnDevice, placeIn, siteAndBrowserForTests } from './support.mjs';
+import { devices, openOnDevice, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 const timeout = { timeout: 30000 };
@@ -87,10 +87,10 @@ const sentences = (page) => page.locator('#reading-text .sentence').evaluateAll(
     return copy.textContent;
   }));
 
-// Where the screen's window stands in a part of the page (CSS pixels).
+// Where the screen's window stands in a part of the page at its top left (CSS pixels).
 async function screenIn(page, clip) {
   const png = PNG.sync.read(await page.screenshot({ clip, scale: 'css' }));
-  return placeIn(png, 'FirstPeriod').box;
+  return placeIn(png, 'FirstPeriod', await panelBox(page)).box;
 }
 
 // The screen drawn and still in `clip`.

@@ -216,11 +216,16 @@ export function openOnDevice(browser, url, device, input = 'mouse',
 // Where the shown window stands in a picture of the page (`png`, at one picture pixel a CSS
 // pixel): the box of everything that is not the page's ground, and the factor it is drawn at,
 // from the width of `screenName`'s client area and the page's frame around it.
-export function placeIn(png, screenName) {
+// The page's サポート panel, `panel` (CSS pixels), is not part of the window.
+export function placeIn(png, screenName, panel = null) {
   const ground = png.data.slice(0, 3);
+  const onPanel = (x, y) => panel && x >= panel.x && x < panel.x + panel.width &&
+                            y >= panel.y && y < panel.y + panel.height;
   let left = png.width, top = png.height, right = -1, bottom = -1;
   for (let y = 0; y < png.height; y++) {
     for (let x = 0; x < png.width; x++) {
+      if (onPanel(x, y))
+        continue;
       const i = (y * png.width + x) * 4;
       if (png.data[i] === ground[0] && png.data[i + 1] === ground[1] && png.data[i + 2] === ground[2])
         continue;
@@ -234,14 +239,25 @@ export function placeIn(png, screenName) {
            client: { x: box.x + frame.x * factor, y: box.y + frame.y * factor } };
 }
 
-// The page's own controls beside the shown window (the reading view's button), left out of the
-// pictures that find where the window stands.
-export const pageControlsHidden = '#reading-toggle { visibility: hidden !important; }';
-
 // Where the shown window stands on the page (see `placeIn`).
 export async function locate(page, screenName) {
-  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css', style: pageControlsHidden })),
-                 screenName);
+  return placeIn(PNG.sync.read(await page.screenshot({ scale: 'css' })), screenName,
+                 await panelBox(page));
+}
+
+// Where the page's サポート panel stands (CSS pixels), or null while it is not shown; run in
+// the page.
+export function panelBoxInPage() {
+  const panel = document.getElementById('support');
+  if (!panel || panel.hidden)
+    return null;
+  const { x, y, width, height } = panel.getBoundingClientRect();
+  return { x: Math.floor(x), y: Math.floor(y), width: Math.ceil(width) + 1,
+           height: Math.ceil(height) + 1 };
+}
+
+export function panelBox(page) {
+  return page.evaluate(panelBoxInPage);
 }
 
 // A rectangle of the shown screen's client area (logical pixels at the design size) on the
@@ -285,14 +301,43 @@ export async function press(page, input, place, screenName, buttonName) {
     await page.mouse.click(x, y);
 }
 
+// Answers the entry dialog for the number of points: in the page's own field on a touch
+// screen, in the program's dialog with the keyboard elsewhere.
+export async function enterPoints(page, input, count) {
+  const timeout = { timeout: 30000 };
+  if (input === 'touch') {
+    const field = page.getByRole('textbox', { name: /何個の点を打ちますか/ });
+    await field.waitFor(timeout);
+    await field.fill(String(count));
+    await page.getByRole('button', { name: 'OK' }).tap();
+    return;
+  }
+  await page.getByRole('dialog', { name: '打つ点の個数の設定' }).waitFor(timeout);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(String(count));
+  await page.keyboard.press('Enter');
+}
+
 // Presses a button that leads to another screen, and waits until that one is shown.
 export async function pressTo(page, input, place, screenName, buttonName, nextScreen) {
   await press(page, input, place, screenName, buttonName);
   return shownScreen(page, nextScreen);
 }
 
-// The files of the site as the worker lists them: all but the worker and compressed copies.
+// The files of the site that a visit fetches and the worker keeps: all but the worker,
+// compressed copies and the faces fetched only when a pupil chooses them (`onDemandFiles`).
 export function siteFiles(dir = siteDir) {
+  return listedFiles(dir).filter((name) => !onDemand(name));
+}
+
+export function onDemandFiles(dir = siteDir) {
+  return listedFiles(dir).filter(onDemand);
+}
+
+const onDemand = (name) => name.startsWith('fonts/');
+
+// The files of the site as the worker lists them: all but the worker and compressed copies.
+function listedFiles(dir) {
   return fs.readdirSync(dir, { recursive: true })
     .map((name) => name.split(path.sep).join('/'))
     .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js' &&

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { buttons, onPage, pageControlsHidden, placeIn, serveSite } from './support.mjs';
+import { buttons, onPage, panelBoxInPage, placeIn, serveSite } from './support.mjs';
 
 const driverProgram = '/usr/bin/WebKitWebDriver';
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -45,12 +45,6 @@ async function waitFor(what, condition, timeout = 60000) {
 }
 
 async function screenshot() {
-  await run(`if (!document.getElementById('controls-hidden')) {
-      const style = document.createElement('style');
-      style.id = 'controls-hidden';
-      style.textContent = arguments[0];
-      document.head.appendChild(style);
-    }`, pageControlsHidden);
   return PNG.sync.read(Buffer.from(await call('GET', `/session/${session}/screenshot`), 'base64'));
 }
 
@@ -69,7 +63,8 @@ function written(png, rect) {
 async function shownPlace(screenName) {
   let last = null;
   for (let tries = 0; tries < 60; tries++) {
-    const place = placeIn(await screenshot(), screenName);
+    const place = placeIn(await screenshot(), screenName,
+                          await run(`return (${panelBoxInPage})();`));
     if (last && JSON.stringify(last.box) === JSON.stringify(place.box))
       return place;
     last = place;

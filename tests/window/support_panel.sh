@@ -3,7 +3,8 @@
 # The サポート panel of the real program at its automatic scale (1.75 on 1920 × 1080): it
 # stands on the display beside the screens, overlapping none of them, on every screen a link
 # opens; F2 opens it from the screen, the arrow keys and Space choose a theme, Escape closes
-# it and gives the keyboard back, and the choice is in the settings file for the next start.
+# it and gives the keyboard back, and the choice is in the settings file and on the screen at the
+# next start, where UDフォント changes the screen's face at once.
 set -euo pipefail
 program=$1
 export SDL_AUDIODRIVER=dummy
@@ -65,4 +66,33 @@ for screen in title menu history-1 formulas machin monte-carlo buffon proof; do
     wait "$pid" 2>/dev/null || true
     pid=
 done
-echo "ok: the panel beside every screen, by the keyboard, kept"
+# A real restart: the theme chosen above is there again, in the pixels of the screen.
+"$program" --mute --screen history-1 &
+pid=$!
+shown=$(wait_for '^はじめに$')
+sleep 1
+shot=$config/shown.png
+import -window "$shown" "$shot"
+dark=$(convert "$shot" -colorspace Gray -threshold 20% -format '%[fx:1-mean]' info:)
+awk -v d="$dark" 'BEGIN { exit !(d > 0.5) }' ||
+    { echo "after a restart the lesson is not white on black ($dark of it dark)" >&2; exit 1; }
+echo "restarted: $dark of the lesson dark"
+# UDフォント from the panel (its last button): the lesson's heading changes its face at once.
+xdotool windowactivate --sync "$shown" 2>/dev/null || xdotool windowfocus --sync "$shown"
+xdotool key F2
+sleep 0.5
+panel=$(wait_for '^サポート$')
+read -r _ _ pw ph < <(geometry "$panel")
+xdotool mousemove --window "$panel" $((pw / 2)) $((ph - 30)) click 1
+sleep 1
+import -window "$shown" "$config/ud.png"
+changed=$(compare -metric AE "$shot" "$config/ud.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 500 ] 2>/dev/null ||
+    { echo "the lesson kept its face after UDフォント ($changed pixels changed)" >&2; exit 1; }
+grep -q '^font=ud$' "$config/enkantan/enkantan.ini" ||
+    { echo "UDフォント was not kept" >&2; exit 1; }
+echo "UDフォント: $changed pixels of the lesson changed"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "ok: the panel beside every screen, by the keyboard, kept, there after a restart, UDフォント at once"

@@ -23,6 +23,9 @@ import sys
 
 # Fetched by the page as the program loads and plays, not by the worker at a first install.
 LATER = ("enkantan.js", "enkantan.wasm", "sounds/")
+# Fetched by the page only when a pupil chooses them (the universal-design faces): kept once
+# they are, never fetched by the worker itself.
+ON_DEMAND = ("fonts/",)
 # Beside the files, not files of the site.
 NOT_LISTED = (".br", ".gz")
 
@@ -33,6 +36,9 @@ const CACHE = "enkantan-%(version)s";
 const FILES = %(files)s;
 // What the page fetches as the program loads and plays: at a first visit, kept as it passes.
 const LATER = %(later)s;
+// What the page fetches only when a pupil asks for it: kept as it passes, at any visit.
+const ON_DEMAND = %(on_demand)s;
+const onDemand = (name) => ON_DEMAND.some((d) => name.startsWith(d));
 
 const scope = new URL(self.registration.scope);
 const own = (name) => Object.prototype.hasOwnProperty.call(FILES, name);
@@ -99,7 +105,7 @@ self.addEventListener("install", (event) => {
                                                       !LATER.some((l) => name.startsWith(l)));
     const index = first ? await pageAddresses() : [];
     await Promise.all(names.map(async (name) => {
-      if (await cache.match(name) || await fromOlder(cache, older, name))
+      if (await cache.match(name) || await fromOlder(cache, older, name) || onDemand(name))
         return;
       // At a first visit the page has just fetched its own files: the browser holds them.
       const addresses = name === "index.html" ? [...index, name] : [name];
@@ -147,7 +153,7 @@ self.addEventListener("fetch", (event) => {
 // version's is fetched again.
 async function keepTheRest() {
   const cache = await caches.open(CACHE);
-  for (const name of Object.keys(FILES)) {
+  for (const name of Object.keys(FILES).filter((n) => !onDemand(n))) {
     await passing.get(name);
     if (!(await cache.match(name)))
       await fetchAndKeep(cache, name, [name], "force-cache").catch(() => {});
@@ -175,7 +181,8 @@ def main():
         listed[name] = hashlib.sha256(data).hexdigest()
     (site / "sw.js").write_text(WORKER % {"version": digest.hexdigest()[:16],
                                           "files": json.dumps(listed, indent=2),
-                                          "later": json.dumps(LATER)},
+                                          "later": json.dumps(LATER),
+                                          "on_demand": json.dumps(ON_DEMAND)},
                                 encoding="utf-8")
 
 

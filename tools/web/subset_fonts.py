@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Makes the Ume faces that a browser page of the program embeds, cut down to the characters
-the program can show: every character written in its sources (texts of the screens, the
-lessons, the dialogs) and in its readings tables (the kana of the furigana), the Japanese answers of Qt's dialogs, printable ASCII, full-width ASCII
-and the ideographic space. A whole face is 4 to 5.5 MB; the cut one is a small part of that.
+"""Makes the faces of a browser page of the program, cut down to the characters the program
+can show: every character written in its sources (texts of the screens, the lessons, the
+dialogs) and in its readings tables (the kana of the furigana), the Japanese answers of Qt's
+dialogs, printable ASCII, full-width ASCII and the ideographic space. A whole face is 4 to
+5.5 MB; the cut one is a small part of that. The page embeds the Ume faces (`embedded`) and
+fetches the universal-design faces only when a pupil chooses them (`fetched`).
 
-    subset_fonts.py OUTPUT_DIR QM_FILE SOURCE_DIR...
+    subset_fonts.py embedded|fetched OUTPUT_DIR QM_FILE SOURCE_DIR...
 
 Writes one TrueType file per face into OUTPUT_DIR, named as the face's file.
 """
@@ -16,12 +18,12 @@ import unicodedata
 from fontTools import subset
 
 FACES = {
-    # The faces the screens use, by their Debian file names.
-    "ume-pgo4.ttf": "Ume P Gothic",
-    "ume-tgo4.ttf": "Ume Gothic",
-    "ume-pmo3.ttf": "Ume P Mincho",
+    # The faces the screens use, by their Debian folders and file names.
+    "embedded": (pathlib.Path("/usr/share/fonts/truetype/horai-umefont"),
+                 ["ume-pgo4.ttf", "ume-tgo4.ttf", "ume-pmo3.ttf"]),
+    "fetched": (pathlib.Path("/usr/share/fonts/truetype/bizud-gothic"),
+                ["BIZUDPGothic-Regular.ttf", "BIZUDGothic-Regular.ttf"]),
 }
-FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/horai-umefont")
 SOURCE_SUFFIXES = {".cpp", ".h"}
 READINGS = "readings.txt"
 
@@ -73,22 +75,23 @@ def characters(qm_file, source_dirs):
 
 
 def main():
-    out = pathlib.Path(sys.argv[1])
+    font_dir, faces = FACES[sys.argv[1]]
+    out = pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
-    text = "".join(characters(sys.argv[2], sys.argv[3:]))
-    for file in FACES:
+    text = "".join(characters(sys.argv[3], sys.argv[4:]))
+    for file in faces:
         options = subset.Options()
         options.layout_features = ["*"]
         options.name_IDs = ["*"]
         options.name_languages = ["*"]
         options.notdef_outline = True
         options.hinting = True
-        font = subset.load_font(str(FONT_DIR / file), options)
+        font = subset.load_font(str(font_dir / file), options)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
         subset.save_font(font, str(out / file), options)
-    print(f"{len(text)} characters in {len(FACES)} faces", file=sys.stderr)
+    print(f"{len(text)} characters in {len(faces)} faces", file=sys.stderr)
 
 
 if __name__ == "__main__":

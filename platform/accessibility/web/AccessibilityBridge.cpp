@@ -21,10 +21,17 @@ AccessibleMirror& mirror() {
 
 // What accessibility costs the page, in milliseconds: every event Qt hands to the program's
 // filter, with what the mirror does with those that pass, and the mirror's showing of them.
+// Timed only once a measurement has asked for the cost: two reads of the clock an event, tens
+// of thousands in a run, are a part of what a slow processor's frame can spare.
 double handlingMilliseconds = 0;
+bool timing = false;
 QAccessible::UpdateHandler filter = nullptr;
 
 void timedUpdate(QAccessibleEvent* event) {
+    if (!timing) {
+        filter(event);
+        return;
+    }
     const double start = emscripten_get_now();
     filter(event);
     handlingMilliseconds += emscripten_get_now() - start;
@@ -47,8 +54,10 @@ double milliseconds(std::chrono::nanoseconds time) {
 } // namespace
 
 // Plain exports, not embind functions, so that they answer with a number during a run too.
-// In all, and of that the describing of the windows for the mirror.
+// In all, and of that the describing of the windows for the mirror. The first ask starts the
+// timing of the events.
 extern "C" EMSCRIPTEN_KEEPALIVE double enkantan_accessibility_cost() {
+    timing = true;
     return handlingMilliseconds + milliseconds(mirror().showing());
 }
 

@@ -48,6 +48,11 @@ void placeDesktop(const Start& start, QObject&, std::function<void(QPoint)> plac
     place(display_scale::desktopOrigin(start.scale));
 }
 
+void offerSupports(const Start&, const SupportSettings&,
+                   std::function<void(const SupportSettings&)>) {
+    // The panel is the program's own window beside the screens (SupportPanel).
+}
+
 void endOnRequest(QObject& context, std::function<void()> end) {
     // Logging out ends the program like a Yes to the Exit question.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context,

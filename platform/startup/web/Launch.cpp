@@ -3,8 +3,10 @@
 #include "platform/startup/web/PageAddress.h"
 #include "platform/startup/web/PageFit.h"
 #include "platform/startup/web/PageLayout.h"
+#include "platform/startup/web/PagePanel.h"
 #include "platform/startup/web/ShownWindowFit.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
@@ -23,6 +25,10 @@ PageAddress pageAddress() {
 } // namespace
 
 Start prepare(int&, char**, const QStringList& screenNames) {
+    // The page lays out its text at 96 dots an inch (the loader's qtFontDpi). Said to Qt as
+    // this, the same figure is not asked of the browser's screen for every image Qt makes,
+    // each frame's copy of the window for the canvas among them.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     const PageAddress address = pageAddress();
     Start start;
     // Silent when the address says so, or when the page was started with its button for
@@ -53,6 +59,11 @@ void placeDesktop(const Start&, QObject& context, std::function<void(QPoint)> pl
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && !pageAddress().fixedScale)
         new ShownWindowFit(*screen, context);
+}
+
+void offerSupports(const Start&, const SupportSettings& settings,
+                   std::function<void(const SupportSettings&)> chosen) {
+    page_panel::offer(settings, std::move(chosen));
 }
 
 void endOnRequest(QObject&, std::function<void()>) {

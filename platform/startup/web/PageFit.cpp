@@ -23,4 +23,11 @@ QPoint centredFrame(QSizeF available, QSizeF framed, double factor) {
     return {std::max(0, int(room.width() / 2)), std::max(0, int(room.height() / 2))};
 }
 
+Room besidePanel(QSizeF available, QSizeF framed, QSizeF panel) {
+    const Room right{PanelSide::Right, {available.width() - panel.width(), available.height()}};
+    const Room bottom{PanelSide::Bottom, {available.width(), available.height() - panel.height()}};
+    return fittingFactor(bottom.available, framed) > fittingFactor(right.available, framed) ? bottom
+                                                                                            : right;
+}
+
 } // namespace page_fit

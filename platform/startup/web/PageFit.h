@@ -22,4 +22,17 @@ double fittingFactor(QSizeF available, QSizeF framed);
 // at `factor` (logical pixels); never left of or above the window's corner.
 QPoint centredFrame(QSizeF available, QSizeF framed, double factor);
 
+// Where the page's サポート panel stands: along the browser window's right edge or its bottom.
+enum class PanelSide { Right, Bottom };
+
+struct Room {
+    PanelSide side;
+    QSizeF available; // what is left for the shown window, from the page's top-left corner
+};
+
+// The side of the panel that leaves a frame of `framed` logical pixels the larger factor, and
+// the room left beside it, for a panel `panel.width()` CSS pixels wide at the right edge or
+// `panel.height()` high along the bottom.
+Room besidePanel(QSizeF available, QSizeF framed, QSizeF panel);
+
 } // namespace page_fit

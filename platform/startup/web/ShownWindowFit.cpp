@@ -2,6 +2,7 @@
 
 #include "platform/startup/web/PageFit.h"
 #include "platform/startup/web/PageLayout.h"
+#include "platform/startup/web/PagePanel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +13,14 @@ ShownWindowFit::ShownWindowFit(QScreen& screen, QObject& parent)
     : QObject(&parent), screen_(screen) {
     qApp->installEventFilter(this);
     connect(&screen, &QScreen::geometryChanged, this, &ShownWindowFit::fit);
-    page_layout::onAreaChange([this] { fit(); });
+    // The part of the browser window left to the screens changes as the reading view or the
+    // サポート panel opens and closes.
+    const auto refit = [this, alive = QPointer<ShownWindowFit>(this)] {
+        if (alive)
+            fit();
+    };
+    page_layout::onAreaChange(refit);
+    page_panel::onRoomChange(refit);
 }
 
 bool ShownWindowFit::eventFilter(QObject* watched, QEvent* event) {
@@ -35,11 +43,14 @@ bool ShownWindowFit::eventFilter(QObject* watched, QEvent* event) {
 void ShownWindowFit::fit() {
     if (!shown_)
         return;
-    const QSizeF available = page_layout::windowSize();
     // The frame is the page's own (its title bar and border), in proportion at every factor.
     const QSizeF framed = shown_->frameGeometry().size();
-    page_layout::changeFactor(screen_, page_fit::fittingFactor(available, framed));
-    shown_->move(page_fit::centredFrame(available, framed, page_layout::factor()));
+    // Beside the サポート panel, never under it.
+    const page_fit::Room room =
+        page_fit::besidePanel(page_layout::windowSize(), framed, page_panel::room());
+    page_panel::standAt(room.side);
+    page_layout::changeFactor(screen_, page_fit::fittingFactor(room.available, framed));
+    shown_->move(page_fit::centredFrame(room.available, framed, page_layout::factor()));
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() == Qt::Dialog)
             centreOverShown(*window);

@@ -1,10 +1,13 @@
 #include "platform/runtime/QtServices.h"
+#include "platform/runtime/TimeOfDay.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
+#include <QTime>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,22 @@ TEST(QtServices, ClockCountsSecondsSinceMidnight) {
     const double now = services.timer();
     EXPECT_GE(now, 0.0);
     EXPECT_LT(now, 86400.0);
+}
+
+// Read at every step of a run, between its looks at the time of day too, the clock keeps to
+// the time of day (to a millisecond or two, as the two clocks tick apart).
+TEST(QtServices, ClockKeepsToTheTimeOfDay) {
+    TimeOfDay clock;
+    for (int k = 0; k < 4; ++k) {
+        const int before = QTime::currentTime().msecsSinceStartOfDay();
+        const std::int64_t now = clock.milliseconds();
+        const int after = QTime::currentTime().msecsSinceStartOfDay();
+        if (after < before)
+            continue; // midnight between
+        EXPECT_GE(now, before - 2);
+        EXPECT_LE(now, after + 2);
+        QThread::msleep(30);
+    }
 }
 
 } // namespace

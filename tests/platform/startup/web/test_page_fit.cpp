@@ -1,6 +1,8 @@
 #include "platform/startup/web/PageAddress.h"
 #include "platform/startup/web/PageFit.h"
 
+#include <QRectF>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,48 @@ TEST(PageFit, TheShownWindowFillsTheBrowserWindowCentred) {
         EXPECT_TRUE(c.framed.width() * factor >= 0.9 * c.window.width() ||
                     c.framed.height() * factor >= 0.9 * c.window.height());
     }
+}
+
+// The サポート panel stands where it costs the shown window least, and the window fits in what
+// it leaves: at the right of a landscape window, along the bottom of an upright one.
+TEST(PageFit, ThePanelStandsBesideTheShownWindowNeverUnderIt) {
+    const QSizeF lesson{657, 427}, monteCarlo{377, 534};
+    const QSizeF closed{104, 64}, open{240, 420};
+    struct Case {
+        QSizeF window;
+        QSizeF framed;
+        QSizeF panel;
+        page_fit::PanelSide side;
+    };
+    const Case cases[] = {
+        {{1366, 768}, lesson, closed, page_fit::PanelSide::Right}, // a Chromebook
+        {{1366, 768}, monteCarlo, open, page_fit::PanelSide::Right},
+        {{820, 1180}, lesson, closed, page_fit::PanelSide::Bottom}, // an iPad upright
+        {{820, 1180}, lesson, open, page_fit::PanelSide::Bottom},
+        {{1180, 820}, lesson, closed, page_fit::PanelSide::Bottom}, // in landscape: still wide
+        {{390, 844}, lesson, open, page_fit::PanelSide::Bottom},    // a phone
+        {{1920, 1080}, monteCarlo, open, page_fit::PanelSide::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " "
+                                        << c.framed.width() << "x" << c.framed.height() << " "
+                                        << c.panel.width() << "x" << c.panel.height());
+        const page_fit::Room room = page_fit::besidePanel(c.window, c.framed, c.panel);
+        EXPECT_EQ(room.side, c.side);
+        const double factor = page_fit::fittingFactor(room.available, c.framed);
+        const QPoint corner = page_fit::centredFrame(room.available, c.framed, factor);
+        // The frame, in CSS pixels, ends before the panel begins.
+        const QRectF frame(QPointF(corner) * factor, c.framed * factor);
+        if (c.side == page_fit::PanelSide::Right)
+            EXPECT_LE(frame.right(), c.window.width() - c.panel.width());
+        else
+            EXPECT_LE(frame.bottom(), c.window.height() - c.panel.height());
+        // Without the panel the window would be no more than a little larger.
+        EXPECT_GT(factor, 0.8 * page_fit::fittingFactor(c.window, c.framed));
+    }
+    // No panel (none in the page yet): the window fills the page as before.
+    const page_fit::Room none = page_fit::besidePanel({1366, 768}, lesson, QSizeF(0, 0));
+    EXPECT_EQ(none.available, QSizeF(1366, 768));
 }
 
 TEST(PageAddress, ReadsSoundAndAFixedScale) {

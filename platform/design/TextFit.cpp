@@ -1,7 +1,8 @@
-#include "platform/controls/TextFit.h"
+#include "platform/design/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QVariant>
 
 namespace {
 
@@ -20,11 +21,19 @@ void fitLabelTexts(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || label->wordWrap())
             continue;
+        // From the size the label was made with, each time: the face may have changed back.
+        QVariant designSize = label->property("designPointSize");
+        if (!designSize.isValid()) {
+            designSize = label->font().pointSizeF();
+            label->setProperty("designPointSize", designSize);
+        }
         QFont font = label->font();
-        const double designSize = font.pointSizeF();
+        font.setPointSizeF(designSize.toDouble());
         while (!fits(*label, font) && font.pointSizeF() - 0.25 >= smallestPointSize)
             font.setPointSizeF(font.pointSizeF() - 0.25);
-        if (font.pointSizeF() != designSize && fits(*label, font))
+        if (!fits(*label, font))
+            font.setPointSizeF(designSize.toDouble());
+        if (font != label->font())
             label->setFont(font);
     }
 }
