@@ -453,9 +453,15 @@ bool PictureSurface::event(QEvent* event) {
     // On another screen, or shown again, the ratio may be another.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         ratioKnown_ = false;
-    // Another face: what is printed from now on is printed in it.
-    if (event->type() == QEvent::FontChange)
+    // Another face: what is printed from now on is printed in it, and a page of text is printed
+    // again in it, once (a change of face tells each control more than once).
+    if (event->type() == QEvent::FontChange) {
         font_ = fonts::refreshed(font_);
+        if (onlyPrinted_ && !printed_.empty() && !reprintAsked_) {
+            reprintAsked_ = true;
+            QTimer::singleShot(0, this, &PictureSurface::printAgain);
+        }
+    }
     return QWidget::event(event);
 }
 
@@ -472,12 +478,17 @@ void PictureSurface::cls() {
         wipe();
     }
     position_ = QPointF(0, 0);
+    onlyPrinted_ = true;
     // A surface that had printed nothing reads the same after the clear.
     if (!printed_.empty()) {
         printed_.clear();
         textChanged();
     }
     lineOpen_ = false;
+}
+
+QFont PictureSurface::currentFont() const {
+    return fonts::asPrinted(font_);
 }
 
 void PictureSurface::setFontSize(double points) {
@@ -494,10 +505,11 @@ void PictureSurface::print(const QString& text) {
     textChanged();
 
     QPainter& p = painter();
-    p.setFont(font_);
+    const QFont printed = currentFont();
+    p.setFont(printed);
     p.setPen(qbColor(foreColor_));
     painterColour_ = -1;
-    const QFontMetricsF metrics(font_, &image_);
+    const QFontMetricsF metrics(printed, &image_);
     const QPointF at = toPixels(position_);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
     const double advance = metrics.horizontalAdvance(text);
@@ -513,7 +525,7 @@ void PictureSurface::printLine(const QString& text) {
     textChanged(); // a blank line counts too
     lineOpen_ = false;
     ensureImageRatio();
-    const QFontMetricsF metrics(font_, &image_);
+    const QFontMetricsF metrics(currentFont(), &image_);
     position_ = QPointF(0, position_.y() + metrics.height() * twips::perPixel / unitY_);
 }
 
@@ -527,6 +539,7 @@ void PictureSurface::lineTo(QPointF to, int colourNumber) {
 }
 
 void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumber) {
+    onlyPrinted_ = false;
     if (points.empty())
         return;
     const QRgb rgb = qbColor(colourNumber).rgb();
@@ -598,6 +611,7 @@ void PictureSurface::lineThrough(std::span<const QPointF> points, int colourNumb
 
 template <typename PixelOf>
 void PictureSurface::setDots(std::size_t count, PixelOf pixelOf, int colourNumber) {
+    onlyPrinted_ = false;
     DirectPixels direct = *directPixels();
     const QRgb rgb = qbColor(colourNumber).rgb();
     const int side = dotSide();
@@ -652,6 +666,7 @@ std::optional<PictureSurface::DirectPixels> PictureSurface::directPixels() {
 }
 
 void PictureSurface::circle(QPointF centre, double radius, int colourNumber) {
+    onlyPrinted_ = false;
     const QPointF at = toPixels(centre);
     const double r = twips::toPixelsF(radius * unitX_);
     if (r < 1.0) {
@@ -716,6 +731,7 @@ void PictureSurface::hideEvent(QHideEvent* event) {
         wipe();
         printed_.clear();
         lineOpen_ = false;
+        onlyPrinted_ = true;
     }
     // While hidden, the drawing is kept in a compact form, or not at all if it need not be.
     releaseWhenHidden();
@@ -730,6 +746,32 @@ QString PictureSurface::printedText() const {
         lines << text;
     }
     return lines.join(u'\n');
+}
+
+// The lines as they were printed, each run in its colour and size, from the top-left corner:
+// what a page of text shows, drawn in the face in use now. A drawing is left as it is.
+void PictureSurface::printAgain() {
+    reprintAsked_ = false;
+    if (!onlyPrinted_ || printed_.empty())
+        return;
+    const std::vector<PrintedLine> lines = printed_;
+    const bool lastOpen = lineOpen_;
+    const int colour = foreColor_;
+    const double size = font_.pointSizeF();
+    cls();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].empty())
+            print(QString()); // a blank line
+        for (const PrintedRun& run : lines[n]) {
+            foreColor_ = run.colour;
+            font_.setPointSizeF(run.fontSize);
+            print(run.text);
+        }
+        if (n + 1 < lines.size() || !lastOpen)
+            printLine();
+    }
+    foreColor_ = colour;
+    font_.setPointSizeF(size);
 }
 
 void PictureSurface::textChanged() {

@@ -126,7 +126,9 @@ public:
     // Where the inner area begins, in the widget's logical pixels.
     QPoint innerOrigin() const { return {borderWidth_, borderWidth_}; }
     QSize innerSize() const;
-    QFont currentFont() const { return font_; }
+    // The font text is printed in now (its size may differ from fontSize(): see
+    // fonts::asPrinted).
+    QFont currentFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -189,6 +191,7 @@ private:
     // What is drawn, in the colours of the theme now in use instead of `before`'s.
     void followTheme(const theme_colours::Colours& before);
     void textChanged();
+    void printAgain();
     void announceText();
 
     QColor backColor_ = Qt::white;
@@ -213,7 +216,9 @@ private:
     std::array<QPen, 16> pens_;                 // one pen for each colour number
     std::vector<PrintedLine> printed_;
     bool lineOpen_ = false;
-    QRect drawn_; // what was drawn on since the last clear (logical, inner area)
+    bool onlyPrinted_ = true;   // nothing but text since the last clear: it can be printed again
+    bool reprintAsked_ = false; // in another face, once the change of face is over
+    QRect drawn_;               // what was drawn on since the last clear (logical, inner area)
     mutable InkedPixels ink_;
     mutable DirtyTiles unpainted_;  // what changed since last handed to Qt (inner area)
     mutable NetChanges netChanges_; // pixels drawn one by one since then
