@@ -181,7 +181,7 @@
     view.style.setProperty("--text", content.text ?? "#000000");
     view.style.setProperty("--marker", content.reversed ? "#335599" : "#ffe066");
     view.style.setProperty("--face", content.ud
-      ? '"BIZ UDPGothic", "BIZ UDゴシック", sans-serif' : "sans-serif");
+      ? '"Enkantan UDP", "BIZ UDPGothic", sans-serif' : "sans-serif"); // see enkantan-support.js
     const made = [];
     const paragraphs = [];
     for (const paragraph of content.paragraphs) {

@@ -22,6 +22,7 @@
   // chooses UDフォント (or starts with it chosen), not at the first visit; the service worker
   // keeps them once fetched.
   const faceFiles = ["fonts/BIZUDPGothic-Regular.ttf", "fonts/BIZUDGothic-Regular.ttf"];
+  const pageFaces = ["Enkantan UDP", "Enkantan UD"];
   let faces = [];
   let fetchingFaces = null;
   function fetchFaces() {
@@ -32,6 +33,9 @@
       return new Uint8Array(await response.arrayBuffer());
     })).then((fetched) => {
       faces = fetched;
+      // The page's own text (the reading view) is shown in them too, under names of its own.
+      fetched.forEach((bytes, n) =>
+        document.fonts.add(new FontFace(pageFaces[n], bytes.slice().buffer)));
     }, (error) => {
       fetchingFaces = null; // tried again at the next choice
       throw error;

@@ -122,9 +122,15 @@ bool PictureSurface::event(QEvent* event) {
     // On another screen, or shown again, the ratio may be another.
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         ratioKnown_ = false;
-    // Another face: what is printed from now on is printed in it.
-    if (event->type() == QEvent::FontChange)
+    // Another face: what is printed from now on is printed in it, and a page of text is printed
+    // again in it, once (a change of face tells each control more than once).
+    if (event->type() == QEvent::FontChange) {
         image_.setFont(fonts::refreshed(image_.font()));
+        if (image_.onlyPrinted() && !printed_.lines().empty() && !reprintAsked_) {
+            reprintAsked_ = true;
+            QTimer::singleShot(0, this, &PictureSurface::printAgain);
+        }
+    }
     return QWidget::event(event);
 }
 
@@ -181,6 +187,32 @@ void PictureSurface::hideEvent(QHideEvent* event) {
     }
     // While hidden, the drawing is kept in a compact form, or not at all if it need not be.
     releaseWhenHidden();
+}
+
+// The lines as they were printed, each run in its colour and size, from the top-left corner:
+// what a page of text shows, drawn in the face in use now. A drawing is left as it is.
+void PictureSurface::printAgain() {
+    reprintAsked_ = false;
+    if (!image_.onlyPrinted() || printed_.lines().empty())
+        return;
+    const std::vector<PrintedLine> lines = printed_.lines();
+    const bool lastOpen = printed_.lineOpen();
+    const int colour = foreColor_;
+    const double size = image_.font().pointSizeF();
+    cls();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].empty())
+            print(QString()); // a blank line
+        for (const PrintedRun& run : lines[n]) {
+            foreColor_ = run.colour;
+            image_.setFontSize(run.fontSize);
+            print(run.text);
+        }
+        if (n + 1 < lines.size() || !lastOpen)
+            printLine();
+    }
+    foreColor_ = colour;
+    image_.setFontSize(size);
 }
 
 void PictureSurface::textChanged() {

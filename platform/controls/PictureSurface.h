@@ -98,7 +98,9 @@ public:
     // Where the inner area begins, in the widget's logical pixels.
     QPoint innerOrigin() const { return {borderWidth_, borderWidth_}; }
     QSize innerSize() const;
-    QFont currentFont() const { return image_.font(); }
+    // The font text is printed in now (its size may differ from fontSize(): see
+    // fonts::asPrinted).
+    QFont currentFont() const { return image_.printedFont(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +123,8 @@ private:
     void releaseWhenHidden();
     void keepCompactly();
     void textChanged();
+    // The page of text printed since the last clear, printed again in the face in use now.
+    void printAgain();
     void announceText();
 
     bool autoRedraw_ = true;
@@ -130,6 +134,7 @@ private:
     SurfaceImage image_;
     PrintedText printed_;
     bool releasePending_ = false;
+    bool reprintAsked_ = false; // in another face, once the change of face is over
     bool updateAsked_ = false;
     double ratio_ = 1.0;
     bool ratioKnown_ = false;

@@ -27,6 +27,8 @@ public:
     bool clear();
 
     const std::vector<PrintedLine>& lines() const { return lines_; }
+    // Whether the last line is still open (printed on without a line's end).
+    bool lineOpen() const { return lineOpen_; }
     // One printed line to a text line, each the texts of its runs.
     QString text() const;
 

@@ -90,6 +90,10 @@ bool udFaceInUse() {
 QFont refreshed(const QFont& font) {
     // A change to a font of its own drops the face found for it.
     QFont fresh = font;
+    // The default face is named by its own name, which Qt finds without substituting: it is
+    // named anew (a surface's text, which has no face of the design's own).
+    if (font.family() == defaultFamily || font.family() == udPGothic)
+        fresh.setFamily(defaultFont().family());
     if (font.pointSizeF() > 0) {
         fresh.setPointSizeF(font.pointSizeF() + 1);
         fresh.setPointSizeF(font.pointSizeF());
@@ -112,8 +116,19 @@ QFont named(const QString& family, double pointSize, bool bold, bool italic) {
     return font;
 }
 
+QFont asPrinted(const QFont& font) {
+    // The widest lesson line is 2.5 % wider in BIZ UDPGothic than in Ume P Gothic; the faces
+    // are drawn at whole pixel sizes, and 11 points (14.7 pixels at the design size) fit as 13.
+    constexpr double udScale = 0.92;
+    if (!udFaceInUse())
+        return font;
+    QFont printed = font;
+    printed.setPointSizeF(font.pointSizeF() * udScale);
+    return printed;
+}
+
 QFont defaultFont() {
-    return named(defaultFamily, defaultPointSize);
+    return named(udFaceInUse() ? udPGothic : defaultFamily, defaultPointSize);
 }
 
 } // namespace fonts

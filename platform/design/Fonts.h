@@ -26,8 +26,8 @@ inline const QString udGothic = QStringLiteral("BIZ UDGothic");
 void install(bool udFace = false);
 // Changes the faces while the program runs: every window's controls and labels take the new
 // face at once (the labels made as small as their text needs to fit), and each surface prints
-// in it from its next text on. False, and nothing changed, when the universal-design faces
-// cannot be had (a page that has not fetched them).
+// in it from its next text on (a page of text is printed again in it). False, and nothing changed,
+// when the universal-design faces cannot be had (a page that has not fetched them).
 bool use(bool udFace);
 bool udFaceInUse();
 // The same font, drawn in the faces in use now. Qt keeps the face it found for a font across
@@ -35,6 +35,11 @@ bool udFaceInUse();
 QFont refreshed(const QFont& font);
 
 QFont named(const QString& family, double pointSize, bool bold = false, bool italic = false);
+// The face of text that names none of the design's faces, in the faces in use now.
 QFont defaultFont();
+// `font` as a surface prints in it: the universal-design faces set Japanese a few per cent
+// wider than the design's faces, so their text is printed that much smaller, and every line
+// still fits where the design put it.
+QFont asPrinted(const QFont& font);
 
 } // namespace fonts

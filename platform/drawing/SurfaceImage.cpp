@@ -1,5 +1,6 @@
 #include "platform/drawing/SurfaceImage.h"
 
+#include "platform/design/Fonts.h"
 #include "platform/design/QBColor.h"
 #include "platform/design/ThemeColours.h"
 #include "platform/drawing/ThinLine.h"
@@ -257,6 +258,7 @@ void SurfaceImage::wipe() {
         // Not made yet, or put away while hidden: it is made anew, blank, when next needed.
         kept_.clear();
         drawn_ = QRect();
+        onlyPrinted_ = true;
         return;
     }
     finishClear();
@@ -274,6 +276,7 @@ void SurfaceImage::wipe() {
     // Blank again: the ink from now on is known pixel by pixel where Qt leaves the pixels
     // to the surface.
     ink_.blank(DirectPixels::pixelCount(image_));
+    onlyPrinted_ = true;
 }
 
 void SurfaceImage::finishClear() const {
@@ -319,6 +322,7 @@ void SurfaceImage::drawnByPixel(const QRect& pixels) {
 }
 
 void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber) {
+    onlyPrinted_ = false;
     if (points.empty())
         return;
     const QRgb rgb = qbColor(colourNumber).rgb();
@@ -390,6 +394,7 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
 
 template <typename PixelOf>
 void SurfaceImage::setDots(std::size_t count, PixelOf pixelOf, int colourNumber) {
+    onlyPrinted_ = false;
     DirectPixels direct = *directPixels();
     const QRgb rgb = qbColor(colourNumber).rgb();
     const int side = dotSide();
@@ -444,6 +449,7 @@ std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixels() {
 }
 
 void SurfaceImage::circle(QPointF centre, double radius, int colourNumber) {
+    onlyPrinted_ = false;
     const QPointF at = toPixels(centre);
     const double r = twips::toPixelsF(radius * unitX_);
     if (r < 1.0) {
@@ -486,14 +492,16 @@ void SurfaceImage::clear() {
         wipe();
     }
     position_ = QPointF(0, 0);
+    onlyPrinted_ = true;
 }
 
 void SurfaceImage::print(const QString& text, int colourNumber) {
     QPainter& p = painter();
-    p.setFont(font_);
+    const QFont printed = printedFont();
+    p.setFont(printed);
     p.setPen(qbColor(colourNumber));
     painterColour_ = -1;
-    const QFontMetricsF metrics(font_, &image_);
+    const QFontMetricsF metrics(printed, &image_);
     const QPointF at = toPixels(position_);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
     const double advance = metrics.horizontalAdvance(text);
@@ -504,9 +512,13 @@ void SurfaceImage::print(const QString& text, int colourNumber) {
                 .adjusted(-margin, -margin, margin, margin));
 }
 
+QFont SurfaceImage::printedFont() const {
+    return fonts::asPrinted(font_);
+}
+
 void SurfaceImage::newLine() {
     ensureImageRatio();
-    const QFontMetricsF metrics(font_, &image_);
+    const QFontMetricsF metrics(printedFont(), &image_);
     position_ = QPointF(0, position_.y() + metrics.height() * twips::perPixel / unitY_);
 }
 

@@ -75,6 +75,9 @@ public:
     void setScale(double twipsPerUnitX, double twipsPerUnitY);
     void setFontName(const QString& family) { font_.setFamily(family); }
     void setFont(const QFont& font) { font_ = font; }
+    // The font text is printed in now (its size may differ from the font's: see
+    // fonts::asPrinted).
+    QFont printedFont() const;
     void setFontSize(double points) { font_.setPointSizeF(points); }
     const QFont& font() const { return font_; }
 
@@ -103,6 +106,8 @@ public:
     // drawn, else dropped; made whole again when next needed.
     void putAway(bool keepDrawing);
     bool made() const { return !image_.isNull(); }
+    // Nothing but text was drawn since the last clear: it can be printed again.
+    bool onlyPrinted() const { return onlyPrinted_; }
 
     // The image as it stands, at the screen's pixel ratio, every clear finished: to be painted
     // or read.
@@ -171,6 +176,7 @@ private:
     int painterColour_ = -1;                    // the colour number of the painter's pen
     std::array<QPen, 16> pens_;                 // one pen for each colour number
     QRect drawn_;                               // what was drawn on since the last clear (logical)
+    bool onlyPrinted_ = true;                   // nothing but text since the last clear
     mutable DeferredClear ink_;
     mutable ImageChanges changes_; // what changed since it was last shown
 };

@@ -49,8 +49,9 @@ TEST_P(LessonFit, EveryLineAndEveryScreenfulFitsTheSurface) {
         steps = k;
         SCOPED_TRACE(testing::Message() << lesson.name().toStdString() << " step " << k);
         const QFont font = surface.currentFont();
-        ASSERT_EQ(QFontInfo(font).family(), fonts::defaultFamily);
-        ASSERT_EQ(font.pointSizeF(), 11.0);
+        // The design's face, or the universal-design face that takes its place.
+        ASSERT_EQ(QFontInfo(font).family(), fonts::defaultFont().family());
+        ASSERT_EQ(surface.fontSize(), 11.0);
         QImage image = surface.image();
         const QFontMetricsF metrics(font, &image);
         const QRawFont raw = QRawFont::fromFont(font);

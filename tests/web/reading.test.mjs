@@ -188,6 +188,16 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   await page.context().close();
 });
 
+test('with UDフォント the view shows its text in the universal-design face the page fetched', async () => {
+  const page = await openReading(chromebook, { query: '?reading=1&ruby=1&font=ud&screen=history-1' });
+  await page.waitForFunction(() => [...document.fonts].some((face) =>
+    face.family.replaceAll('"', '') === 'Enkantan UDP' && face.status === 'loaded'), null, timeout);
+  const face = await page.locator('#reading-text').evaluate((text) => getComputedStyle(text).fontFamily);
+  assert.match(face, /^"Enkantan UDP"/);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('on a phone the view stands over the screen and closes in one step', async () => {
   const page = await openReading(phone);
   const view = await page.locator('#reading-view').boundingBox();

@@ -219,3 +219,45 @@ TEST_F(SurfaceTest, ImageFollowsTheScreensPixelRatio) {
 }
 
 } // namespace
+
+// A page of text chosen in another face mid-page is printed again in that face, as if it had
+// been printed in it (no mix of faces on one page); a drawing keeps what it drew.
+TEST_F(SurfaceTest, APageOfTextIsPrintedAgainInANewFaceAndADrawingIsLeftAsItIs) {
+    const auto printPage = [](PictureSurface& on) {
+        on.setForeColor(12);
+        on.printLine(QStringLiteral("円周率πは"));
+        on.printLine();
+        on.setForeColor(0);
+        on.setFontSize(14);
+        on.print(QStringLiteral("約３．１４"));
+    };
+    printPage(*surface);
+    const auto printed = surface->printedLines();
+    const QPointF position = surface->currentPosition();
+    const QImage inDesignFace = surface->image();
+
+    ASSERT_TRUE(fonts::use(true));
+    QCoreApplication::processEvents();
+    const QImage inNewFace = surface->image();
+    EXPECT_NE(inNewFace, inDesignFace);
+    const QPointF positionInNewFace = surface->currentPosition();
+    EXPECT_EQ(surface->printedLines(), printed);
+    EXPECT_NE(positionInNewFace, position) << "the new face's widths and heights";
+    EXPECT_EQ(surface->foreColor(), 0);
+    EXPECT_EQ(surface->fontSize(), 14);
+    // The same pixels and print position as the page printed in the new face from the start.
+    surface->cls();
+    surface->setFontSize(11);
+    printPage(*surface);
+    EXPECT_EQ(surface->image(), inNewFace);
+    EXPECT_EQ(surface->currentPosition(), positionInNewFace);
+
+    // A figure with its caption is not printed again: its lines would be lost.
+    surface->cls();
+    surface->print(QStringLiteral("円"));
+    surface->line({0, 2000}, {3000, 2000}, 0);
+    const QImage drawing = surface->image();
+    ASSERT_TRUE(fonts::use(false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface->image(), drawing);
+}
