@@ -1,7 +1,7 @@
 #include "app/MainMenu.h"
 
-#include "platform/Fonts.h"
-#include "platform/QBColor.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/QBColor.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "app/ScreenFactory.h"
 #include "framework/AppScreen.h"
-#include "platform/Services.h"
-#include "platform/TextFit.h"
+#include "platform/design/TextFit.h"
+#include "platform/screens/Services.h"
 
 ScreenRegistry::ScreenRegistry(Services& services, QPoint desktopOrigin)
     : services_(services), desktopOrigin_(desktopOrigin) {}

@@ -1,6 +1,6 @@
 #include "app/TitleScreen.h"
 
-#include "platform/Fonts.h"
+#include "platform/design/Fonts.h"
 
 namespace {
 

@@ -27,13 +27,13 @@
 //       build-bench/benchmarks/enkan_runs_benchmark --scale 1.75 --plain PATH/TO/PLAIN-PROGRAM
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/Accessibility.h"
-#include "platform/Fonts.h"
-#include "platform/PictureSurface.h"
-#include "platform/QtServices.h"
-#include "platform/desktop/CommandLine.h"
-#include "platform/desktop/DisplayScale.h"
-#include "platform/desktop/WindowSystem.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/design/Fonts.h"
+#include "platform/runtime/QtServices.h"
+#include "platform/startup/desktop/CommandLine.h"
+#include "platform/startup/desktop/DisplayScale.h"
+#include "platform/startup/desktop/WindowSystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

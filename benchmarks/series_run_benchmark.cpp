@@ -3,7 +3,7 @@
 // from a script; everything else is the program's own.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/Fonts.h"
+#include "platform/design/Fonts.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>

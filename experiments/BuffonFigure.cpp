@@ -1,6 +1,6 @@
 #include "experiments/BuffonFigure.h"
 
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 namespace buffon {
 namespace {

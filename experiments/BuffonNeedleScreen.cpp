@@ -2,7 +2,7 @@
 
 #include "experiments/BuffonFigure.h"
 #include "experiments/BuffonTexts.h"
-#include "platform/Services.h"
+#include "platform/screens/Services.h"
 
 namespace {
 

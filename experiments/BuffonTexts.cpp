@@ -1,6 +1,6 @@
 #include "experiments/BuffonTexts.h"
 
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 namespace buffon {
 

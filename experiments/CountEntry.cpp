@@ -1,6 +1,6 @@
 #include "experiments/CountEntry.h"
 
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 std::optional<CountEntry> readCount(const QString& entry, double lowest, double highest) {
     const std::optional<double> value = numtext::toNumber(entry);

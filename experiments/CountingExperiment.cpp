@@ -1,8 +1,8 @@
 #include "experiments/CountingExperiment.h"
 
 #include "framework/TextPage.h"
-#include "platform/QBColor.h"
-#include "platform/Services.h"
+#include "platform/design/QBColor.h"
+#include "platform/screens/Services.h"
 
 CountingExperiment::CountingExperiment(Shell& shell, ScreenId id, const CountingDesign& design)
     : ExperimentScreen(shell, id, false), design_(design) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 #include <QPointF>
 

@@ -1,8 +1,8 @@
 #include "experiments/ExperimentScreen.h"
 
 #include "framework/TextPage.h"
-#include "platform/Fonts.h"
-#include "platform/Services.h"
+#include "platform/design/Fonts.h"
+#include "platform/screens/Services.h"
 
 namespace {
 

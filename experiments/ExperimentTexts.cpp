@@ -1,6 +1,6 @@
 #include "experiments/ExperimentTexts.h"
 
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 QString piCaption(double estimate) {
     return QStringLiteral("π＝") + numtext::pattern14(estimate);

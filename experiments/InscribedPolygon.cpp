@@ -1,6 +1,6 @@
 #include "experiments/InscribedPolygon.h"
 
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "experiments/InscribedPolygon.h"
 #include "experiments/PolygonFigure.h"
 #include "experiments/PolygonTexts.h"
-#include "platform/NumberText.h"
-#include "platform/QBColor.h"
+#include "platform/design/QBColor.h"
+#include "platform/numbers/NumberText.h"
 
 namespace {
 

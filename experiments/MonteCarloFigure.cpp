@@ -1,7 +1,7 @@
 #include "experiments/MonteCarloFigure.h"
 
 #include "experiments/DottedCircle.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 namespace montecarlo {
 namespace {

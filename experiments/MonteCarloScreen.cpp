@@ -2,7 +2,7 @@
 
 #include "experiments/MonteCarloFigure.h"
 #include "experiments/MonteCarloTexts.h"
-#include "platform/Services.h"
+#include "platform/screens/Services.h"
 
 namespace {
 

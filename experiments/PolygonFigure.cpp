@@ -2,7 +2,7 @@
 
 #include "experiments/DottedCircle.h"
 #include "experiments/InscribedPolygon.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 #include <algorithm>
 #include <cmath>

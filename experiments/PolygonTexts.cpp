@@ -1,6 +1,6 @@
 #include "experiments/PolygonTexts.h"
 
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 namespace polygon {
 

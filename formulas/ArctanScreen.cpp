@@ -1,7 +1,7 @@
 #include "formulas/ArctanScreen.h"
 
 #include "formulas/ArctanFormula.h"
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "formulas/FormulaScreen.h"
 
 #include "formulas/FormulaExplanation.h"
-#include "platform/Fonts.h"
-#include "platform/QBColor.h"
-#include "platform/Twips.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/QBColor.h"
+#include "platform/design/Twips.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,6 +3,7 @@
 #include "formulas/FormulaLayout.h"
 #include "formulas/LeavingResets.h"
 #include "framework/AppScreen.h"
+#include "platform/controls/PictureBox.h"
 
 class PictureBox;
 

@@ -1,9 +1,9 @@
 #include "formulas/SeriesScreen.h"
 
-#include "platform/Fonts.h"
-#include "platform/NumberText.h"
-#include "platform/QBColor.h"
-#include "platform/Services.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/QBColor.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/screens/Services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "framework/ScreenCatalogue.h"
 #include "framework/Shell.h"
 #include "framework/SoundCue.h"
-#include "platform/Screen.h"
+#include "platform/screens/Screen.h"
 
 // A screen of the program: its design from the catalogue, the shared toolbar pieces and the
 // shell that moves between screens.

@@ -1,6 +1,6 @@
 #include "framework/ScreenCatalogue.h"
 
-#include "platform/QBColor.h"
+#include "platform/design/QBColor.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ScreenId.h"
-#include "platform/Screen.h"
+#include "platform/screens/Screen.h"
 
 // Caption, client size, design position and background of every screen.
 const ScreenDesign& screenDesign(ScreenId id);

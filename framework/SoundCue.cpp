@@ -1,6 +1,6 @@
 #include "framework/SoundCue.h"
 
-#include "platform/Screen.h"
+#include "platform/screens/Screen.h"
 
 #include <QString>
 

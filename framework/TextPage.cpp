@@ -1,6 +1,6 @@
 #include "framework/TextPage.h"
 
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "lessons/FirstPeriodLesson.h"
 
 #include "lessons/LessonPages.h"
-#include "platform/Services.h"
+#include "platform/screens/Services.h"
 
 FirstPeriodLesson::FirstPeriodLesson(Shell& shell)
     : LessonScreen(shell, ScreenId::FirstPeriod, firstPeriodPages(),

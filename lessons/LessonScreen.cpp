@@ -1,6 +1,6 @@
 #include "lessons/LessonScreen.h"
 
-#include "platform/Fonts.h"
+#include "platform/design/Fonts.h"
 
 LessonScreen::LessonScreen(Shell& shell, ScreenId id, const Lesson& lesson, const Design& design)
     : AppScreen(shell, id), lesson_(lesson), nextLeads_(design.nextLeads) {

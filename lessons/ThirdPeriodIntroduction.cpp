@@ -1,7 +1,7 @@
 #include "lessons/ThirdPeriodIntroduction.h"
 
 #include "lessons/LessonPages.h"
-#include "platform/Services.h"
+#include "platform/screens/Services.h"
 
 ThirdPeriodIntroduction::ThirdPeriodIntroduction(Shell& shell)
     : LessonScreen(shell, ScreenId::ThirdPeriod, thirdPeriodPages(),

@@ -2,6 +2,8 @@
 
 #include "proof/ProofPageLayout.h"
 
+#include "platform/controls/PictureBox.h"
+
 ProofPage::ProofPage(Shell& shell, ScreenId id, const Toolbar& toolbar) : AppScreen(shell, id) {
     addExitButton(QStringLiteral("exitButton"));
     addToolbarButton(QStringLiteral("menuButton"), QStringLiteral("メニュー"), 840)

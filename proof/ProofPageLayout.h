@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ScreenId.h"
-#include "platform/Shapes.h"
+#include "platform/controls/Shapes.h"
 
 #include <QRectF>
 #include <QSizeF>

@@ -1,8 +1,8 @@
 #include "supports/ChosenSupports.h"
 
-#include "platform/Fonts.h"
-#include "platform/KeptSupports.h"
-#include "platform/ThemeColours.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/ThemeColours.h"
+#include "platform/startup/KeptSupports.h"
 
 void ChosenSupports::choose(const SupportSettings& chosen) {
     SupportSettings kept = kept_supports::load();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SupportSettings.h"
+#include "platform/design/SupportSettings.h"
 
 // What the pupil chooses in the サポート panel (the desktop's window or the page's own): put to
 // use at once in every screen, and kept on the device for the next start. Only what the pupil

@@ -1,6 +1,6 @@
 #include "supports/ReadAloud.h"
 
-#include "platform/Voice.h"
+#include "platform/sound/Voice.h"
 
 #include <algorithm>
 

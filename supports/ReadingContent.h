@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AccessibleOutline.h"
+#include "platform/accessibility/AccessibleOutline.h"
 #include "supports/RubyText.h"
 
 #include <QStringList>

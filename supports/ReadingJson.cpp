@@ -1,6 +1,6 @@
 #include "supports/ReadingJson.h"
 
-#include "platform/ThemeColours.h"
+#include "platform/design/ThemeColours.h"
 
 #include <QColor>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "supports/ReadingPage.h"
 
-#include "platform/Fonts.h"
-#include "platform/ThemeColours.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/ThemeColours.h"
 #include "supports/LineBreaking.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "supports/ShownTextFollower.h"
 
-#include "platform/AccessibleOutline.h"
+#include "platform/accessibility/AccessibleOutline.h"
 
 ShownTextFollower::ShownTextFollower(std::function<void(const ReadingContent&)> changed)
     : changed_(std::move(changed)) {

@@ -1,6 +1,6 @@
 #include "supports/SupportPanel.h"
 
-#include "platform/Fonts.h"
+#include "platform/design/Fonts.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SupportSettings.h"
+#include "platform/design/SupportSettings.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,9 +1,10 @@
 // The program's windows as part of the page's document, for screen readers and the keyboard.
 // Qt draws the program into one canvas, which tells the browser nothing of what is on it; the
-// program (platform/web/PageMirror.cpp) tells this script what changed in the outline of its
-// shown windows whenever something did, and the texts to announce. The script keeps a visually
-// hidden twin of each window and control, changing only those it is told of, and hands what the
-// user does with them back to the program, which carries it out from its own event loop.
+// program (platform/accessibility/web/PageMirror.cpp) tells this script what changed in the
+// outline of its shown windows whenever something did, and the texts to announce. The script
+// keeps a visually hidden twin of each window and control, changing only those it is told of,
+// and hands what the user does with them back to the program, which carries it out from its
+// own event loop.
 //
 // The keyboard: while it is in the mirror the document's focus follows the program's (a new
 // screen's first useful button, a dialog's field), and Tab moves along the twins in the order

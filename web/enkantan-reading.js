@@ -1,5 +1,5 @@
 // よみやすく表示 in the page: the text of the shown screen, as the program hands it over
-// (platform/web/ReadingInPage.cpp), reflowed in the page's own document at the size the pupil
+// (platform/supports/web/ReadingInPage.cpp), reflowed in the page's own document at the size the pupil
 // chooses, with furigana as HTML ruby, and read aloud sentence by sentence through the
 // browser's speech synthesis, the sentence being read marked. Where the browser window leaves
 // room, the view stands beside the screen (a wide window) or under it (a tablet upright) and

@@ -1,7 +1,7 @@
 // The サポート panel of the page: one large button 「サポート」 beside the shown window that opens
 // and closes the choices (the colours of text and ground, 色覚に配慮した色, UDフォント), real
 // controls of the page that the mouse, touch, the keyboard and screen readers all reach. Each
-// choice goes to the program at once (platform/web/PagePanel.cpp), which uses it in every
+// choice goes to the program at once (platform/startup/web/PagePanel.cpp), which uses it in every
 // screen, also in the middle of a run, and keeps it for the next visit. The program fits the
 // shown window into what the panel leaves of the browser window, and tells the panel which
 // side to stand at: the right edge or the bottom. F2 opens and closes it from anywhere, as on

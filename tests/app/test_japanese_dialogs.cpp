@@ -1,7 +1,7 @@
 // The Exit question and the input dialogs answer in Japanese whatever the desktop's language
 // (ctest runs these again under LANG=C and LANG=en_US.UTF-8).
 #include "app/JapaneseQtTexts.h"
-#include "platform/QtServices.h"
+#include "platform/runtime/QtServices.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/Fonts.h"
+#include "platform/design/Fonts.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>

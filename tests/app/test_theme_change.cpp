@@ -2,8 +2,8 @@
 // buttons take the new colours at once, and the run goes on in them.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/PictureSurface.h"
-#include "platform/ThemeColours.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/design/ThemeColours.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // with protanopia and deuteranopia (simulated on the pixels).
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/ThemeColours.h"
+#include "platform/design/ThemeColours.h"
 #include "support/FakeServices.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "experiments/InscribedPolygon.h"
 #include "experiments/MonteCarlo.h"
 #include "experiments/TrialFrames.h"
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "experiments/ExperimentFixture.h"
-#include "platform/Controls.h"
-#include "platform/PictureSurface.h"
-#include "platform/QBColor.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/design/QBColor.h"
 
 #include <cmath>
 

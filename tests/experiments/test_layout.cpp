@@ -1,7 +1,7 @@
 #include "experiments/ExperimentFixture.h"
 #include "framework/ScreenCatalogue.h"
-#include "platform/Controls.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureSurface.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

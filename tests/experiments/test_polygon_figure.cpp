@@ -5,7 +5,7 @@
 #include "experiments/ExperimentFixture.h"
 #include "experiments/InscribedPolygon.h"
 #include "experiments/PolygonFigure.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 #include <cmath>
 #include <vector>

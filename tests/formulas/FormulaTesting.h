@@ -4,7 +4,7 @@
 #include "formulas/FormulaScreen.h"
 #include "framework/AppScreen.h"
 #include "framework/ScreenCatalogue.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 #include "support/FakeServices.h"
 #include "support/Printers.h"
 

@@ -2,7 +2,7 @@
 // to the last few bits of a double and print as π to 15 digits.
 #include "formulas/ArctanFormula.h"
 #include "framework/ScreenCatalogue.h"
-#include "platform/NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // the picture (above the series labels), the formula inside its box and the box inside its blue
 // frame, and the labels' longest texts inside the labels.
 #include "FormulaTesting.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/design/Twips.h"
 
 #include <QFontMetricsF>
 

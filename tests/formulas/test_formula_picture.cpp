@@ -2,7 +2,7 @@
 // colour showing only beside and below it, and it is drawn from its vector form at the
 // display's resolution, never a low-resolution copy scaled up.
 #include "FormulaTesting.h"
-#include "platform/Controls.h"
+#include "platform/controls/PictureBox.h"
 
 #include <QGuiApplication>
 #include <QPainter>

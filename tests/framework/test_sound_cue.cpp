@@ -1,5 +1,5 @@
 #include "framework/SoundCue.h"
-#include "platform/Screen.h"
+#include "platform/screens/Screen.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Printing a page step on a surface: clearing, font size, the button change, and runs that
 // continue or end their line.
 #include "framework/TextPage.h"
-#include "platform/PictureSurface.h"
-#include "platform/Twips.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/design/Twips.h"
 #include "support/SurfaceText.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "gallery/Gallery.h"
 
-#include "platform/AccessibleOutline.h"
-#include "platform/PictureSurface.h"
-#include "platform/Screen.h"
+#include "platform/accessibility/AccessibleOutline.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/screens/Screen.h"
 #include "support/SurfaceText.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // ENKAN_COLOURS and ENKAN_FONT choose the supports by the names of the teacher's link
 // (white-on-black, universal, ud, …).
 #include "gallery/Gallery.h"
-#include "platform/Accessibility.h"
-#include "platform/Fonts.h"
-#include "platform/ThemeColours.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/ThemeColours.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // with furigana, and at the largest with the sentence being read marked.
 #include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
-#include "platform/Voice.h"
+#include "platform/sound/Voice.h"
 #include "supports/ReadingPage.h"
 #include "supports/ReadingView.h"
 

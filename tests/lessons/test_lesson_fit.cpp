@@ -5,8 +5,8 @@
 #include "framework/AppScreen.h"
 #include "framework/ScreenCatalogue.h"
 #include "lessons/LessonScreen.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/Twips.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>

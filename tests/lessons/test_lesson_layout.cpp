@@ -1,8 +1,8 @@
 // The three lesson screens as designed: toolbar, rule, headings and the page surface.
 #include "app/ScreenRegistry.h"
 #include "lessons/LessonScreen.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "platform/design/Fonts.h"
+#include "platform/design/Twips.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>

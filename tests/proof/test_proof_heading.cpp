@@ -1,8 +1,8 @@
 // The heading that the proof's first page prints each time it is shown.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/PictureSurface.h"
-#include "platform/QBColor.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/design/QBColor.h"
 #include "support/FakeServices.h"
 
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // own size in its box, every caption and bracket line visible, nothing covering anything.
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/Controls.h"
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/PictureSurface.h"
 #include "proof/ProofPageLayout.h"
 #include "support/FakeServices.h"
 

@@ -1,6 +1,6 @@
 #include "support/FakeServices.h"
 
-#include "platform/Screen.h"
+#include "platform/screens/Screen.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RandomGenerator.h"
-#include "platform/Services.h"
+#include "platform/numbers/RandomGenerator.h"
+#include "platform/screens/Services.h"
 #include "support/FakeAudio.h"
 #include "support/Printers.h"
 

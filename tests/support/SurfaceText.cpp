@@ -1,6 +1,6 @@
 #include "support/SurfaceText.h"
 
-#include "platform/PictureSurface.h"
+#include "platform/controls/PictureSurface.h"
 
 QStringList surfaceText(const PictureSurface& surface) {
     QStringList lines;

@@ -1,6 +1,6 @@
-#include "platform/Accessibility.h"
-#include "platform/Fonts.h"
-#include "platform/desktop/WindowSystem.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/design/Fonts.h"
+#include "platform/startup/desktop/WindowSystem.h"
 
 #include <QApplication>
 

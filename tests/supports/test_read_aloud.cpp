@@ -1,4 +1,4 @@
-#include "platform/Voice.h"
+#include "platform/sound/Voice.h"
 #include "supports/ReadAloud.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/Voice.h"
+#include "platform/sound/Voice.h"
 #include "support/FakeServices.h"
 #include "supports/ReadingPage.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
-#include "platform/KeptSupports.h"
-#include "platform/Launch.h"
-#include "platform/ThemeColours.h"
+#include "platform/design/ThemeColours.h"
+#include "platform/startup/KeptSupports.h"
+#include "platform/startup/Launch.h"
 #include "support/FakeServices.h"
 #include "supports/ChosenSupports.h"
 

@@ -1,0 +1,32 @@
+#include "platform/controls/PrintedText.h"
+
+#include <QStringList>
+
+bool PrintedText::print(const QString& text, int colour, double fontSize) {
+    if (!lineOpen_)
+        lines_.emplace_back();
+    lineOpen_ = true;
+    if (text.isEmpty())
+        return false;
+    lines_.back().push_back({text, colour, fontSize});
+    return true;
+}
+
+bool PrintedText::clear() {
+    lineOpen_ = false;
+    if (lines_.empty())
+        return false;
+    lines_.clear();
+    return true;
+}
+
+QString PrintedText::text() const {
+    QStringList lines;
+    for (const PrintedLine& line : lines_) {
+        QString text;
+        for (const PrintedRun& run : line)
+            text += run.text;
+        lines << text;
+    }
+    return lines.join(u'\n');
+}

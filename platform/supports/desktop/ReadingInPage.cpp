@@ -1,0 +1,16 @@
+#include "platform/supports/ReadingInPage.h"
+
+// The desktop shows its reading view in a window of its own (supports/ReadingView.h).
+namespace reading_in_page {
+
+bool exists() {
+    return false;
+}
+
+void connect(std::function<void(bool)>) {}
+
+void open(bool) {}
+
+void show(const QString&) {}
+
+} // namespace reading_in_page
