@@ -115,7 +115,14 @@ TEST(EspeakVoice, TheMusicGoesQuieterWhileItSpeaks) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray heard = file.readAll();
         const qint64 quarter = (said - saying) / 4 / 4 * 4;
-        EXPECT_GT(loudShare(heard, 0, saying, 19000), 0.9) << "the music before";
+        // The disk driver writes silence until the mixer has played its first buffer, more of
+        // it on a busy machine: the music is measured from where it begins.
+        qint64 begins = 0;
+        const auto* samples = reinterpret_cast<const std::int16_t*>(heard.constData());
+        while (begins < saying && std::abs(int(samples[begins / 2])) < 19000)
+            begins += 2;
+        ASSERT_LT(begins, saying) << "no music before the voice";
+        EXPECT_GT(loudShare(heard, begins, saying, 19000), 0.9) << "the music before";
         EXPECT_LT(loudShare(heard, saying + quarter, said - quarter, 19000), 0.2)
             << "the music under the voice";
         EXPECT_GT(loudShare(heard, said + 8192 * 2, heard.size(), 19000), 0.9) << "the music after";
