@@ -36,6 +36,12 @@ wait_for_end() { # a child's pid; sets `status` to its exit status, killing it a
     wait "$1" || status=$?
 }
 
+geometry() { # a window's id; prints "X Y WIDTH HEIGHT"
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
 design_scale() { # the title window's id; prints how many times its design size it is shown
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -13,10 +13,6 @@ pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 
 read -r displayWidth displayHeight < <(xdotool getdisplaygeometry)
-geometry() { # window id: "X Y WIDTH HEIGHT"
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
 picture() { # window id: a digest of what it shows
     import -window "$1" rgb:- | md5sum | cut -d' ' -f1
 }

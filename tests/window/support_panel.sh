@@ -15,10 +15,6 @@ pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 
 read -r displayWidth displayHeight < <(xdotool getdisplaygeometry)
-geometry() { # window id: "X Y WIDTH HEIGHT"
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
 
 for screen in title menu history-1 formulas machin monte-carlo buffon proof; do
     "$program" --mute --screen "$screen" &
