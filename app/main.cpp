@@ -44,10 +44,13 @@ int main(int argc, char** argv) {
     launch::offerSupports(start, supports.inUse(), choose);
     const JapaneseQtTexts japaneseQtTexts;
     const std::unique_ptr<Voice> voice = runtime::makeVoice();
-    ReadingView reading(voice.get());
-    reading.setFurigana(start.furigana);
-    if (panel)
-        panel->onReadingView([&reading] { reading.setVisible(!reading.isVisible()); });
+    // The desktop's reading view is a window of its own, as its panel is; the page has its own.
+    std::optional<ReadingView> reading;
+    if (panel) {
+        reading.emplace(voice.get());
+        reading->setFurigana(start.furigana);
+        panel->onReadingView([&reading] { reading->setVisible(!reading->isVisible()); });
+    }
     // A page's own reading view is handed the text while it is open, and again in a new theme.
     ReadingContent pageText;
     ShownTextFollower pageFollower([&pageText](const ReadingContent& content) {
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
             const QRect desktop(origin, launch::designDesktop);
             if (panel)
                 panel->placeBeside(desktop, display->availableGeometry());
-            reading.placeBeside(desktop, display->availableGeometry());
+            if (reading)
+                reading->placeBeside(desktop, display->availableGeometry());
         }
     });
     if (panel)
@@ -81,8 +85,8 @@ int main(int argc, char** argv) {
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
     if (start.readingView) {
-        if (start.supportWindow)
-            reading.show();
+        if (reading)
+            reading->show();
         else
             reading_in_page::open(start.furigana);
     }
