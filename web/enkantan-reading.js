@@ -262,35 +262,34 @@
     synthesis.speak(spoken);
   }
 
-  // From sentence `index`; -1: on from where it paused.
+  // From sentence `index`; -1: from the start of the sentence where it paused.
   function readFrom(index) {
     if (!window.speechSynthesis || !japaneseVoice()) {
       status.textContent = noVoice;
       status.hidden = false;
       return;
     }
-    if (index < 0 && state === "paused") {
-      state = "reading";
-      window.speechSynthesis.resume();
-      quieter(true);
-      showState();
-      return;
-    }
+    if (index < 0)
+      index = state === "paused" ? current : 0;
     if (sentences.length === 0)
       return;
     utterance = null;
     window.speechSynthesis.cancel();
     state = "reading";
     quieter(true);
-    say(Math.max(0, index));
+    say(index);
     showState();
   }
 
+  // ⏸ ends the sentence being said, and ▶ says it again from its start. The synthesis's own
+  // pause is not used: through speech-dispatcher (Chromium on Linux) the sentence runs on, and
+  // its resume leaves the speech service silent, for every program, until it is restarted.
   function pauseReading() {
     if (state !== "reading")
       return;
     state = "paused";
-    window.speechSynthesis.pause();
+    utterance = null;
+    window.speechSynthesis.cancel();
     quieter(false);
     showState();
   }

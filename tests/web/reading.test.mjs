@@ -172,7 +172,13 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   spoken = await said();
   assert.equal(spoken.at(-1).marked, 1);
   await page.getByRole('button', { name: '一時停止' }).click();
+  assert.equal(await page.evaluate(() => window.speechSynthesis.speaking), false, 'silent while paused');
+  assert.equal(await page.locator('.sentence.reading').getAttribute('data-index'), '1',
+               'the paused sentence stays marked');
   await page.getByRole('button', { name: '読み上げ' }).click();
+  spoken = await said();
+  assert.deepEqual([spoken.at(-1).marked, spoken.at(-1).text], [1, all[1]],
+                   'on again from the start of the paused sentence');
   await page.getByRole('button', { name: 'はやく読む' }).click();
   await page.getByRole('button', { name: 'はやく読む' }).click();
   await page.evaluate(() => window.recordedSpeech.finish());
@@ -181,7 +187,7 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   assert.ok(spoken.at(-1).rate > spoken.at(-2).rate, 'the next sentence at the new speed');
   await page.getByRole('button', { name: '停止', exact: true }).click();
   const calls = await page.evaluate(() => window.recordedSpeech.calls);
-  assert.deepEqual(calls.filter((c) => c !== 'cancel'), ['pause', 'resume']);
+  assert.deepEqual(calls.filter((c) => c !== 'cancel'), [], "the synthesis's own pause and resume unused");
   assert.equal(calls.at(-1), 'cancel');
   assert.equal(await page.locator('.sentence.reading').count(), 0);
   assert.deepEqual(page.errors, []);
