@@ -20,6 +20,8 @@ if [ "${1:-}" = web ]; then
         emscripten ninja-build patch python3 python3-fonttools python3-brotli zip
         fluidsynth lame
         chromium webkit2gtk-driver
+        # Chromium's own voices on Linux, and a sound server whose null sink they speak into
+        speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
     )
     # The machine's own Node.js serves when it has one; Debian's otherwise.
     command -v node >/dev/null 2>&1 || packages+=(nodejs)

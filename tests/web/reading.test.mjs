@@ -1,15 +1,15 @@
 // よみやすく表示 in the page: beside or under the screen where the device leaves room, with the
 // screen fitted to the rest, over it on a phone and closed in one step; it follows the lesson
 // page by page; ▶ reads it sentence by sentence, each sentence one utterance, the sentence
-// being spoken marked, with ⏸, ■ and the speed (a recording stand-in for speechSynthesis), and
-// once with the browser's own voices where there is a Japanese one.
+// being spoken marked, with ⏸, ■ and the speed (a recording stand-in for speechSynthesis; the
+// browser's own voice in real-voice.test.mjs).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { devices, openOnDevice, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
+import { devices, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
 const timeout = { timeout: 30000 };
@@ -224,23 +224,4 @@ test('without a Japanese voice ▶ says so', async () => {
   await page.getByRole('status').filter({ hasText: '日本語の読み上げの声がありません。' }).waitFor(timeout);
   assert.deepEqual(await page.evaluate(() => window.recordedSpeech.said), []);
   await page.context().close();
-});
-
-test("with the browser's own speech synthesis, where it has a Japanese voice", async (t) => {
-  const page = await openOnDevice(shared.browser, shared.site.url, chromebook, 'mouse',
-                                  { query: '?reading=1&screen=history-1' });
-  await page.locator('#reading-view').waitFor(timeout);
-  await page.waitForTimeout(1500); // voices that load late
-  const japanese = await page.evaluate(() =>
-    (window.speechSynthesis?.getVoices() ?? []).some((v) => /^ja/i.test(v.lang)));
-  if (!japanese) {
-    t.skip('this Chromium has no Japanese voice');
-    await page.close();
-    return;
-  }
-  await page.getByRole('button', { name: '読み上げ' }).click();
-  await page.waitForFunction(() => window.speechSynthesis.speaking, null, timeout);
-  assert.equal(await page.locator('.sentence.reading').count(), 1);
-  await page.getByRole('button', { name: '停止', exact: true }).click();
-  await page.close();
 });

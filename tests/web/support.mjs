@@ -19,14 +19,16 @@ export function serveSite(dir = siteDir, headers = {}, options = {}) {
   return serveFiles(dir, { ...options, headers });
 }
 
-export function launchBrowser() {
+// `args` are switches beyond the usual ones, `env` the browser's environment if not the tests' own.
+export function launchBrowser({ args = [], env = undefined } = {}) {
   return chromium.launch({
     executablePath: process.env.ENKAN_CHROMIUM ?? '/usr/bin/chromium',
     // WebGL and the page's compositing in the GPU process, drawn by SwiftShader: as a device
     // with a graphics processor draws the page, where a software compositor would read every
     // frame of the canvas back.
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync', ...args],
+    env,
   });
 }
 
