@@ -5,13 +5,14 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/design/ThemeColours.h"
+#include "support/Contrast.h"
 #include "support/FakeServices.h"
+#include "support/GalleryRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,26 +26,10 @@
 
 namespace {
 
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-using Linear = std::array<double, 3>;
-
-Linear linearOf(QRgb rgb) {
-    return {linear(qRed(rgb)), linear(qGreen(rgb)), linear(qBlue(rgb))};
-}
-
-double luminance(const Linear& c) {
-    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
-}
-
-// WCAG's contrast ratio.
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(linearOf(a)), lb = luminance(linearOf(b));
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using colour_measures::contrast;
+using colour_measures::Linear;
+using colour_measures::linearOf;
+using colour_measures::luminance;
 
 // CIE L*a*b* of a linear sRGB colour (D65).
 std::array<double, 3> lab(const Linear& c) {
@@ -76,16 +61,9 @@ Linear seenWith(const Simulation& m, QRgb rgb) {
 }
 
 // Renders the gallery with these supports into `out`.
-void renderGallery(const QString& out, const QString& theme, const QString& colours) {
-    QProcess gallery;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ENKAN_THEME"), theme);
-    environment.insert(QStringLiteral("ENKAN_COLOURS"), colours);
-    gallery.setProcessEnvironment(environment);
-    gallery.start(QStringLiteral(ENKAN_GALLERY_PROGRAM), {out});
-    ASSERT_TRUE(gallery.waitForFinished(120000));
-    ASSERT_EQ(gallery.exitCode(), 0);
+void renderThemed(const QString& out, const QString& theme, const QString& colours) {
+    ASSERT_TRUE(renderGallery(
+        out, {{QStringLiteral("ENKAN_THEME"), theme}, {QStringLiteral("ENKAN_COLOURS"), colours}}));
 }
 
 std::map<QRgb, int> pixelCounts(const QImage& image) {
@@ -112,8 +90,8 @@ std::set<int> printedColours(const QString& textFile) {
     return numbers;
 }
 
-// The scenes of the lessons, a formula with its picture, each experiment mid-run and the
-// proof.
+// The scenes of the lessons, a formula with its picture, each experiment mid-run, the proof
+// and the reading view with a sentence being read.
 const char* const measuredScenes[] = {
     "first-period_step03",
     "second-period_step02",
@@ -125,6 +103,7 @@ const char* const measuredScenes[] = {
     "proof-first-page",
     "proof-second-page",
     "main-menu",
+    "reading_first-period_step01_largest_reading",
 };
 
 TEST(ThemedGallery, EveryTextColourOfAReversedThemeStandsAtSevenToOneOnItsGround) {
@@ -134,7 +113,7 @@ TEST(ThemedGallery, EveryTextColourOfAReversedThemeStandsAtSevenToOneOnItsGround
             const QString name = support_names::themeName(theme);
             SCOPED_TRACE(name.toStdString() + (universal ? " universal" : ""));
             QTemporaryDir out;
-            renderGallery(out.path(), name, support_names::universalColoursName(universal));
+            renderThemed(out.path(), name, support_names::universalColoursName(universal));
             const theme_colours::Colours colours = theme_colours::coloursOf(settings);
             for (const char* scene : measuredScenes) {
                 SCOPED_TRACE(scene);
@@ -196,7 +175,7 @@ TEST(ThemedGallery, UniversalColoursKeepTheExperimentsMarksApartForRedGreenDichr
         SCOPED_TRACE(name.toStdString());
         for (const bool universal : {false, true}) {
             QTemporaryDir out;
-            renderGallery(out.path(), name, support_names::universalColoursName(universal));
+            renderThemed(out.path(), name, support_names::universalColoursName(universal));
             const theme_colours::Colours colours = theme_colours::coloursOf({theme, universal});
             for (const char* scene : {"monte-carlo_mid_300", "buffon-needle_mid_60"}) {
                 SCOPED_TRACE(scene);
