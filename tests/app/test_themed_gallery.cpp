@@ -27,9 +27,12 @@
 namespace {
 
 using colour_measures::contrast;
+using colour_measures::Inked;
+using colour_measures::inkedColours;
 using colour_measures::Linear;
 using colour_measures::linearOf;
 using colour_measures::luminance;
+using colour_measures::pixelCounts;
 
 // CIE L*a*b* of a linear sRGB colour (D65).
 std::array<double, 3> lab(const Linear& c) {
@@ -64,17 +67,6 @@ Linear seenWith(const Simulation& m, QRgb rgb) {
 void renderThemed(const QString& out, const QString& theme, const QString& colours) {
     ASSERT_TRUE(renderGallery(
         out, {{QStringLiteral("ENKAN_THEME"), theme}, {QStringLiteral("ENKAN_COLOURS"), colours}}));
-}
-
-std::map<QRgb, int> pixelCounts(const QImage& image) {
-    std::map<QRgb, int> counts;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            ++counts[row[x] | 0xFF000000];
-    }
-    return counts;
 }
 
 // The colour numbers of the runs a scene printed, from the gallery's text beside it.
@@ -193,27 +185,6 @@ TEST(ThemedGallery, UniversalColoursKeepTheExperimentsMarksApartForRedGreenDichr
             }
         }
     }
-}
-
-// The colour of a control's text in a picture of it: of the colours that ink a few pixels at
-// least, the one that stands furthest from its ground (the picture's commonest colour);
-// the edges of the characters fall between the two.
-struct Inked {
-    QRgb ground;
-    QRgb ink;
-};
-
-Inked inkedColours(const QImage& picture) {
-    const std::map<QRgb, int> counts = pixelCounts(picture);
-    const auto ground =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    QRgb ink = ground;
-    for (const auto& [rgb, count] : counts)
-        if (count >= 4 && contrast(rgb, ground) > contrast(ink, ground))
-            ink = rgb;
-    return {ground, ink};
 }
 
 // The polygon screen's labels stand on the design's grey, and its buttons are disabled until

@@ -1,5 +1,7 @@
 #include "support/Contrast.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,30 @@ double luminance(const Linear& c) {
 double contrast(QRgb a, QRgb b) {
     const double la = luminance(linearOf(a)), lb = luminance(linearOf(b));
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::map<QRgb, int> pixelCounts(const QImage& image) {
+    std::map<QRgb, int> counts;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[row[x] | 0xFF000000];
+    }
+    return counts;
+}
+
+Inked inkedColours(const QImage& picture) {
+    const std::map<QRgb, int> counts = pixelCounts(picture);
+    const auto ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    QRgb ink = ground;
+    for (const auto& [rgb, count] : counts)
+        if (count >= 4 && contrast(rgb, ground) > contrast(ink, ground))
+            ink = rgb;
+    return {ground, ink};
 }
 
 } // namespace colour_measures

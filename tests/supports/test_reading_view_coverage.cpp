@@ -203,24 +203,6 @@ struct LessonInView {
     ~LessonInView() { screens.current()->hide(); }
 };
 
-// The commonest colour of a picture, and of those that ink a few pixels at least, the one that
-// stands furthest from it.
-std::pair<QRgb, QRgb> groundAndInk(const QImage& picture) {
-    std::map<QRgb, int> counts;
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            ++counts[rgb.pixel(x, y) | 0xFF000000];
-    const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                            return a.second < b.second;
-                        })->first;
-    QRgb ink = ground;
-    for (const auto& [colour, count] : counts)
-        if (count >= 4 && contrast(colour, ground) > contrast(ink, ground))
-            ink = colour;
-    return {ground, ink};
-}
-
 TEST(ReadingViewCoverage, TheViewTakesEachThemesColoursWithTheMarkedSentenceReadable) {
     LessonInView shown;
     ReadingPage& page = shown.view.page();
@@ -234,20 +216,20 @@ TEST(ReadingViewCoverage, TheViewTakesEachThemesColoursWithTheMarkedSentenceRead
         const theme_colours::Colours& colours = theme_colours::currentColours();
         const QImage picture = page.grab().toImage();
         // Below the marked sentence: the page's own ground and text.
-        const auto [ground, ink] = groundAndInk(picture.copy(0, marked.bottom() + 1, page.width(),
-                                                             page.height() - marked.bottom() - 1));
+        const auto [ground, ink] = colour_measures::inkedColours(picture.copy(
+            0, marked.bottom() + 1, page.width(), page.height() - marked.bottom() - 1));
         EXPECT_EQ(ground, colours.ground | 0xFF000000);
         EXPECT_EQ(ink, colours.text | 0xFF000000);
         EXPECT_GE(contrast(ink, ground), 4.5);
         // The sentence being read, on its marker.
-        const auto [marker, markedInk] = groundAndInk(picture.copy(marked));
+        const auto [marker, markedInk] = colour_measures::inkedColours(picture.copy(marked));
         EXPECT_NE(marker, ground);
         EXPECT_EQ(markedInk, colours.text | 0xFF000000);
         EXPECT_GE(contrast(markedInk, marker), 4.5);
         // The controls over the page: dark in a reversed theme, their captions read on them.
         const int pageTop = page.mapTo(&shown.view, QPoint()).y();
-        const auto [tools, toolsInk] =
-            groundAndInk(shown.view.grab(QRect(0, 0, shown.view.width(), pageTop)).toImage());
+        const auto [tools, toolsInk] = colour_measures::inkedColours(
+            shown.view.grab(QRect(0, 0, shown.view.width(), pageTop)).toImage());
         if (colours.reversed) {
             EXPECT_LT(colour_measures::luminance(colour_measures::linearOf(tools)), 0.1);
         }
