@@ -4,7 +4,6 @@
 #include "platform/design/ThemeColours.h"
 #include "supports/LineBreaking.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -205,13 +204,6 @@ std::vector<ReadingPage::Drawn> ReadingPage::drawn() const {
         }
     }
     return all;
-}
-
-void ReadingPage::changeEvent(QEvent* event) {
-    // The faces changed (UDフォント chosen): the lines are measured again in the new face.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
-        relayOut();
-    QWidget::changeEvent(event);
 }
 
 void ReadingPage::paintEvent(QPaintEvent*) {

@@ -254,6 +254,16 @@ TEST(ReadingViewCoverage, TheViewShowsItsTextInTheUniversalDesignFaceOnceChosen)
     const QScrollArea& scroll = *shown.view.findChild<QScrollArea*>();
     const QStringList faults = faultsOf(page, scroll, whole);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // Laid out as a page made in the new face lays it out, at the same width.
+    ReadingPage fresh;
+    fresh.setContent(shown.view.content());
+    fresh.setFurigana(true);
+    fresh.setSize(page.size());
+    fresh.resize(page.width(), page.height());
+    const std::vector<Drawn> made = fresh.drawn();
+    ASSERT_EQ(made.size(), drawn.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i].origin, drawn[i].origin) << made[i].text.toStdString();
     fonts::use(wasUd);
 }
 
