@@ -85,6 +85,30 @@ QList<Cluster> clustersOf(const QList<Piece>& pieces) {
     return clusters;
 }
 
+// The pieces with each run of letters and digits that stands in a cluster wider than a whole
+// line cut into its characters: as a last resort the line breaks inside the run (a long
+// number at a large size), and what may not start a line still goes with its last character.
+QList<Piece> cutWhereTooWide(const QList<Piece>& pieces, qreal width, const WidthOf& widthOf) {
+    QList<Piece> cut;
+    for (const Cluster& cluster : clustersOf(pieces)) {
+        qreal total = 0;
+        for (qsizetype i = cluster.first; i < cluster.last; ++i)
+            total += widthOf(pieces[i].segment);
+        for (qsizetype i = cluster.first; i < cluster.last; ++i) {
+            const Piece& piece = pieces[i];
+            const QString& base = piece.segment.base;
+            if (total <= width || !piece.segment.reading.isEmpty() || base.size() < 2 ||
+                !inWord(base.front())) {
+                cut.push_back(piece);
+                continue;
+            }
+            for (qsizetype k = 0; k < base.size(); ++k)
+                cut.push_back({{base.mid(k, 1), {}}, piece.start + int(k), false});
+        }
+    }
+    return cut;
+}
+
 void append(RubyText& line, const RubySegment& segment) {
     if (!line.isEmpty() && line.back().reading.isEmpty() && segment.reading.isEmpty())
         line.back().base += segment.base;
@@ -103,7 +127,7 @@ bool mayNotEndLine(QChar c) {
 }
 
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf) {
-    const QList<Piece> pieces = piecesOf(text);
+    const QList<Piece> pieces = cutWhereTooWide(piecesOf(text), width, widthOf);
     QList<Line> lines;
     if (pieces.isEmpty())
         return lines;

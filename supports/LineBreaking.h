@@ -24,8 +24,9 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// Lines no wider than `width` where the rules allow it; a piece that cannot be broken and is
-// wider than the width stands alone on its line.
+// Lines no wider than `width` where the rules allow it; a run of letters and digits too wide
+// for a line is broken inside it, and a word with its reading wider than the width stands
+// alone on its line.
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf);
 
 // Whether a line may not start with `c`, or may not end with it.

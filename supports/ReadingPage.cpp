@@ -88,14 +88,18 @@ qreal ReadingPage::widthOf(const RubySegment& segment) const {
     return std::max(base, QFontMetricsF(rubyFont()).horizontalAdvance(segment.reading));
 }
 
+qreal ReadingPage::rubyRoom() const {
+    // A little air between a reading and its word, which would otherwise touch at small sizes.
+    return furigana_ ? QFontMetricsF(rubyFont()).height() * 1.2 : 0;
+}
+
 void ReadingPage::layOut(int width) {
     if (width == laidOutWidth_)
         return;
     laidOutWidth_ = width;
     const QFontMetricsF base(baseFont());
-    const QFontMetricsF ruby(rubyFont());
     // Wide spacing: half a line between lines, and room above each for its readings.
-    const qreal lineHeight = (furigana_ ? ruby.height() : 0) + base.height() * 1.5;
+    const qreal lineHeight = rubyRoom() + base.height() * 1.5;
     const qreal usable = std::max<qreal>(width - 2 * margin, base.height());
     const auto measure = [this](const RubySegment& segment) { return widthOf(segment); };
     pieces_.clear();
@@ -177,6 +181,31 @@ void ReadingPage::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+std::vector<ReadingPage::Drawn> ReadingPage::drawn() const {
+    const_cast<ReadingPage*>(this)->layOut(width());
+    const QFont base = baseFont();
+    const QFont ruby = rubyFont();
+    const QFontMetricsF baseMetrics(base);
+    const QFontMetricsF rubyMetrics(ruby);
+    const qreal rubyHeight = rubyRoom();
+    std::vector<Drawn> all;
+    for (const Piece& piece : pieces_) {
+        const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
+        all.push_back({piece.text.base,
+                       QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2,
+                               piece.rect.top() + rubyHeight + baseMetrics.ascent()),
+                       base, false, piece.sentence});
+        if (furigana_ && !piece.text.reading.isEmpty()) {
+            const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
+            all.push_back({piece.text.reading,
+                           QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
+                                   piece.rect.top() + rubyMetrics.ascent()),
+                           ruby, true, piece.sentence});
+        }
+    }
+    return all;
+}
+
 void ReadingPage::paintEvent(QPaintEvent*) {
     layOut(width());
     const theme_colours::Colours& colours = theme_colours::currentColours();
@@ -186,29 +215,15 @@ void ReadingPage::paintEvent(QPaintEvent*) {
     const QColor marker = colours.reversed ? QColor(0x33, 0x55, 0x99) : QColor(0xff, 0xe0, 0x66);
     QPainter painter(this);
     painter.fillRect(rect(), ground);
-    const QFont base = baseFont();
-    const QFont ruby = rubyFont();
-    const QFontMetricsF baseMetrics(base);
-    const QFontMetricsF rubyMetrics(ruby);
-    const qreal rubyHeight = furigana_ ? rubyMetrics.height() : 0;
+    const QFontMetricsF baseMetrics(baseFont());
+    const qreal rubyHeight = rubyRoom();
     for (const Piece& piece : pieces_)
         if (piece.sentence == marked_)
             painter.fillRect(piece.rect.adjusted(0, rubyHeight, 0, -baseMetrics.height() * 0.25),
                              marker);
     painter.setPen(text);
-    for (const Piece& piece : pieces_) {
-        const qreal baseline = piece.rect.top() + rubyHeight + baseMetrics.ascent();
-        const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
-        painter.setFont(base);
-        painter.drawText(
-            QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2, baseline),
-            piece.text.base);
-        if (furigana_ && !piece.text.reading.isEmpty()) {
-            const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
-            painter.setFont(ruby);
-            painter.drawText(QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
-                                     piece.rect.top() + rubyMetrics.ascent()),
-                             piece.text.reading);
-        }
+    for (const Drawn& each : drawn()) {
+        painter.setFont(each.font);
+        painter.drawText(each.origin, each.text);
     }
 }

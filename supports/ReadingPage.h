@@ -2,6 +2,7 @@
 
 #include "supports/ReadingContent.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +35,17 @@ public:
     // The sentence at a point of the page, or -1.
     int sentenceAt(QPoint point) const;
 
+    // A text as the page draws it: the start of its baseline, and its font.
+    struct Drawn {
+        QString text;
+        QPointF origin;
+        QFont font;
+        bool reading = false; // furigana over a word
+        int sentence = 0;
+    };
+    // Everything the page draws at its width now, line by line.
+    std::vector<Drawn> drawn() const;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -60,6 +72,8 @@ private:
     void layOut(int width);
     void relayOut();
     qreal widthOf(const RubySegment& segment) const;
+    // The room above a line's words for their readings: none without furigana.
+    qreal rubyRoom() const;
     QFont baseFont() const;
     QFont rubyFont() const;
 

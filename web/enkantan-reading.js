@@ -31,12 +31,19 @@
     #reading-view.beside { top: 0; right: 0; bottom: 0; }
     #reading-view.under { left: 0; right: 0; bottom: 0; }
     #reading-view.over { inset: 0; }
+    /* The controls and the status line in the theme's colours, as the サポート panel's. */
     #reading-view .tools { display: flex; flex-wrap: wrap; gap: 4px; padding: 4px;
-      background: #e8f0f0; color: #000; }
+      background: var(--ground, #fff); color: var(--text, #000);
+      border-bottom: 2px solid var(--text, #000); }
     #reading-view .tools button { min-height: 44px; min-width: 44px; font-size: 1rem;
-      touch-action: manipulation; }
+      touch-action: manipulation; box-sizing: border-box; border: 2px solid var(--text, #000);
+      border-radius: 8px; background: var(--ground, #fff); color: var(--text, #000);
+      font-family: inherit; cursor: pointer; }
+    #reading-view .tools button:disabled { opacity: 0.6; cursor: default; }
+    #reading-view .tools button:focus-visible { outline: 3px solid #ffd700; outline-offset: 2px; }
     #reading-view .tools .speed { align-self: center; padding: 0 0.4em; }
-    #reading-status { padding: 4px 8px; background: #fff3c0; color: #000; }
+    #reading-status { padding: 4px 8px; background: var(--ground, #fff); color: var(--text, #000);
+      border-bottom: 2px solid var(--text, #000); font-weight: bold; }
     #reading-text { flex: 1; overflow-y: auto; padding: 0.5em 0.8em; line-height: 2.1;
       line-break: strict; overflow-wrap: anywhere; }
     #reading-text p { margin: 0 0 0.6em; }

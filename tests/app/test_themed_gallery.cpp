@@ -5,13 +5,14 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/design/ThemeColours.h"
+#include "support/Contrast.h"
 #include "support/FakeServices.h"
+#include "support/GalleryRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,26 +26,13 @@
 
 namespace {
 
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-using Linear = std::array<double, 3>;
-
-Linear linearOf(QRgb rgb) {
-    return {linear(qRed(rgb)), linear(qGreen(rgb)), linear(qBlue(rgb))};
-}
-
-double luminance(const Linear& c) {
-    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
-}
-
-// WCAG's contrast ratio.
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(linearOf(a)), lb = luminance(linearOf(b));
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using colour_measures::contrast;
+using colour_measures::Inked;
+using colour_measures::inkedColours;
+using colour_measures::Linear;
+using colour_measures::linearOf;
+using colour_measures::luminance;
+using colour_measures::pixelCounts;
 
 // CIE L*a*b* of a linear sRGB colour (D65).
 std::array<double, 3> lab(const Linear& c) {
@@ -76,27 +64,9 @@ Linear seenWith(const Simulation& m, QRgb rgb) {
 }
 
 // Renders the gallery with these supports into `out`.
-void renderGallery(const QString& out, const QString& theme, const QString& colours) {
-    QProcess gallery;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ENKAN_THEME"), theme);
-    environment.insert(QStringLiteral("ENKAN_COLOURS"), colours);
-    gallery.setProcessEnvironment(environment);
-    gallery.start(QStringLiteral(ENKAN_GALLERY_PROGRAM), {out});
-    ASSERT_TRUE(gallery.waitForFinished(120000));
-    ASSERT_EQ(gallery.exitCode(), 0);
-}
-
-std::map<QRgb, int> pixelCounts(const QImage& image) {
-    std::map<QRgb, int> counts;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            ++counts[row[x] | 0xFF000000];
-    }
-    return counts;
+void renderThemed(const QString& out, const QString& theme, const QString& colours) {
+    ASSERT_TRUE(renderGallery(
+        out, {{QStringLiteral("ENKAN_THEME"), theme}, {QStringLiteral("ENKAN_COLOURS"), colours}}));
 }
 
 // The colour numbers of the runs a scene printed, from the gallery's text beside it.
@@ -112,8 +82,8 @@ std::set<int> printedColours(const QString& textFile) {
     return numbers;
 }
 
-// The scenes of the lessons, a formula with its picture, each experiment mid-run and the
-// proof.
+// The scenes of the lessons, a formula with its picture, each experiment mid-run, the proof
+// and the reading view with a sentence being read.
 const char* const measuredScenes[] = {
     "first-period_step03",
     "second-period_step02",
@@ -125,6 +95,7 @@ const char* const measuredScenes[] = {
     "proof-first-page",
     "proof-second-page",
     "main-menu",
+    "reading_first-period_step01_largest_reading",
 };
 
 TEST(ThemedGallery, EveryTextColourOfAReversedThemeStandsAtSevenToOneOnItsGround) {
@@ -134,7 +105,7 @@ TEST(ThemedGallery, EveryTextColourOfAReversedThemeStandsAtSevenToOneOnItsGround
             const QString name = support_names::themeName(theme);
             SCOPED_TRACE(name.toStdString() + (universal ? " universal" : ""));
             QTemporaryDir out;
-            renderGallery(out.path(), name, support_names::universalColoursName(universal));
+            renderThemed(out.path(), name, support_names::universalColoursName(universal));
             const theme_colours::Colours colours = theme_colours::coloursOf(settings);
             for (const char* scene : measuredScenes) {
                 SCOPED_TRACE(scene);
@@ -196,7 +167,7 @@ TEST(ThemedGallery, UniversalColoursKeepTheExperimentsMarksApartForRedGreenDichr
         SCOPED_TRACE(name.toStdString());
         for (const bool universal : {false, true}) {
             QTemporaryDir out;
-            renderGallery(out.path(), name, support_names::universalColoursName(universal));
+            renderThemed(out.path(), name, support_names::universalColoursName(universal));
             const theme_colours::Colours colours = theme_colours::coloursOf({theme, universal});
             for (const char* scene : {"monte-carlo_mid_300", "buffon-needle_mid_60"}) {
                 SCOPED_TRACE(scene);
@@ -214,27 +185,6 @@ TEST(ThemedGallery, UniversalColoursKeepTheExperimentsMarksApartForRedGreenDichr
             }
         }
     }
-}
-
-// The colour of a control's text in a picture of it: of the colours that ink a few pixels at
-// least, the one that stands furthest from its ground (the picture's commonest colour);
-// the edges of the characters fall between the two.
-struct Inked {
-    QRgb ground;
-    QRgb ink;
-};
-
-Inked inkedColours(const QImage& picture) {
-    const std::map<QRgb, int> counts = pixelCounts(picture);
-    const auto ground =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    QRgb ink = ground;
-    for (const auto& [rgb, count] : counts)
-        if (count >= 4 && contrast(rgb, ground) > contrast(ink, ground))
-            ink = rgb;
-    return {ground, ink};
 }
 
 // The polygon screen's labels stand on the design's grey, and its buttons are disabled until

@@ -4,11 +4,14 @@
 #include "platform/controls/PictureSurface.h"
 #include "platform/screens/Screen.h"
 #include "support/SurfaceText.h"
+#include "supports/ReadingContent.h"
+#include "supports/ReadingPage.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScrollArea>
 #include <QTextStream>
 
 #include <cstdio>
@@ -16,6 +19,23 @@
 namespace {
 
 const QColor unpaintedColour(255, 0, 255);
+
+// Takes each sentence and keeps it, so that the view shows the one it was given as being read.
+class HeldVoice final : public Voice {
+public:
+    bool speaksJapanese() const override { return true; }
+    bool readsKanaOnly() const override { return false; }
+    void say(const QString&, double, std::function<void()>) override {}
+    void pause() override {}
+    void resume() override {}
+    void stop() override {}
+};
+
+// The reading view as it stands over the screens on a display of 1366 × 768 at scale 1.25.
+constexpr int viewWidth = 440;
+constexpr int viewHeight = 600;
+// The tallest picture of the view grown to its whole text.
+constexpr int tallestView = 1800;
 
 } // namespace
 
@@ -31,6 +51,45 @@ ScreenRegistry& Gallery::fresh() {
 }
 
 void Gallery::shoot(QWidget& screen, const QString& name) {
+    render(screen, name);
+    writeReadingText(name);
+    const std::vector<int> sizes = readingViewSizes(name);
+    if (sizes.empty())
+        return;
+    ReadingView& view = readingView();
+    view.show();
+    view.follow();
+    view.setFurigana(true);
+    for (const int size : sizes) {
+        view.page().setSize(size);
+        shootReadingView(QStringLiteral("reading_") + name +
+                         (sizes.size() > 1 ? QStringLiteral("_size%1").arg(size + 1) : QString()));
+    }
+    view.hide();
+}
+
+ReadingView& Gallery::readingView() {
+    if (!view_) {
+        voice_ = std::make_unique<HeldVoice>();
+        view_ = std::make_unique<ReadingView>(voice_.get());
+    }
+    return *view_;
+}
+
+void Gallery::shootReadingView(const QString& name) {
+    ReadingView& view = readingView();
+    view.resize(viewWidth, viewHeight);
+    QApplication::processEvents();
+    const QScrollArea* scroll = view.findChild<QScrollArea*>();
+    const QWidget* viewport = scroll->viewport();
+    const int whole = view.page().heightForWidth(viewport->width());
+    view.resize(viewWidth,
+                std::clamp(viewHeight - viewport->height() + whole, viewHeight, tallestView));
+    render(view, name);
+    writeReadingText(name);
+}
+
+void Gallery::render(QWidget& screen, const QString& name) {
     if (!screen.isVisible())
         screen.show();
     QApplication::processEvents();
@@ -60,6 +119,16 @@ void Gallery::shoot(QWidget& screen, const QString& name) {
         for (const QString& line : surfaceText(*surface))
             text << line << "\n";
     }
+}
+
+void Gallery::writeReadingText(const QString& name) {
+    QJsonArray paragraphs;
+    for (const QString& paragraph :
+         reading_content::paragraphsOf(accessible_outline::describeShown()))
+        paragraphs.append(paragraph);
+    QFile file(out_.filePath(name + QStringLiteral(".reading.json")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(paragraphs).toJson());
 }
 
 void Gallery::writeShownTexts(const QString& name) {

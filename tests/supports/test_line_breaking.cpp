@@ -46,11 +46,12 @@ TEST(LineBreaking, KeepsPunctuationSmallKanaAndBracketsOnTheRightSideOfABreak) {
         {u"コンピューター", 4, u"コン|ピュー|ター"},
         {u"ｺﾝﾋﾟｭｰﾀ", 4, u"ｺﾝ|ﾋﾟｭｰ|ﾀ"},
         {u"まってっ", 2, u"まっ|てっ"},
-        // Latin letters and digits, the point in a number included, stay together, even when
-        // wider than the line.
-        {u"値は3.14159です", 4, u"値は|3.14159|です"},
-        {u"π＝３．１４１６と", 4, u"π＝|３．１４１６|と"},
+        // Latin letters and digits, the point in a number included, stay together; a run wider
+        // than the line is broken inside it, what may not start a line kept with its digit.
         {u"約2000年だ", 5, u"約2000|年だ"},
+        {u"値は3.14159です", 4, u"値は3.|1415|9です"},
+        {u"π＝３．１４１６と", 4, u"π＝３．|１４１６|と"},
+        {u"３．１４２８・・・　と", 6, u"３．１４２|８・・・　と"},
         {u"In English too", 8, u"In |English |too"},
         // Nothing but characters that may not start a line: broken where it must be.
         {u"あ。。。。", 3, u"あ。。|。。"},

@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "support/FakeServices.h"
+#include "support/GalleryRun.h"
 #include "support/Printers.h"
 #include "supports/ReadingsTable.h"
 #include "supports/SupportPanel.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -29,13 +29,7 @@ namespace {
 // The texts of every scene of the gallery, rendered afresh.
 QStringList galleryTexts() {
     QTemporaryDir out;
-    QProcess gallery;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    gallery.setProcessEnvironment(environment);
-    gallery.start(QStringLiteral(ENKAN_GALLERY_PROGRAM), {out.path()});
-    EXPECT_TRUE(gallery.waitForFinished(120000));
-    EXPECT_EQ(gallery.exitCode(), 0);
+    EXPECT_TRUE(renderGallery(out.path()));
     QStringList texts;
     const QDir dir(out.path());
     const QStringList scenes = dir.entryList({QStringLiteral("*.shown.json")}, QDir::Files);
