@@ -3,6 +3,7 @@
 #include "platform/design/Fonts.h"
 #include "platform/design/ThemeColours.h"
 #include "supports/LineBreaking.h"
+#include "supports/ReadingMarker.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -183,7 +184,7 @@ void ReadingPage::paintEvent(QPaintEvent*) {
     const QColor ground = QColor::fromRgb(colours.ground);
     const QColor text = QColor::fromRgb(colours.text);
     // The sentence being read: on the ground of a marker, the text's own colour over it.
-    const QColor marker = colours.reversed ? QColor(0x33, 0x55, 0x99) : QColor(0xff, 0xe0, 0x66);
+    const QColor marker = readingMarker(colours);
     QPainter painter(this);
     painter.fillRect(rect(), ground);
     const QFont base = baseFont();

@@ -18,7 +18,8 @@ void ShownTextFollower::stop() {
 }
 
 void ShownTextFollower::look() {
-    QStringList paragraphs = reading_content::paragraphsOf(accessible_outline::describeShown());
+    std::vector<ShownParagraph> paragraphs =
+        reading_content::paragraphsOf(accessible_outline::describeShown());
     if (looked_ && paragraphs == paragraphs_)
         return;
     looked_ = true;

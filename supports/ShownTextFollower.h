@@ -24,6 +24,6 @@ public:
 private:
     std::function<void(const ReadingContent&)> changed_;
     QTimer timer_;
-    QStringList paragraphs_;
+    std::vector<ShownParagraph> paragraphs_;
     bool looked_ = false;
 };
