@@ -65,6 +65,11 @@ QRegion SentenceMark::placesOf(const std::vector<ShownLine>& lines, QWidget** wi
 void SentenceMark::show(const std::vector<ShownLine>& lines) {
     QWidget* window = nullptr;
     framed_ = placesOf(lines, &window);
+    // Where the frame stood is painted again a pixel wider all round: at a fractional pixel
+    // ratio (a page's) what Qt paints again of a moved or hidden child may leave out the device
+    // pixels its edges only partly covered.
+    if (frame_ && frame_->isVisible())
+        frame_->parentWidget()->update(frame_->geometry().adjusted(-1, -1, 1, 1));
     if (framed_.isEmpty()) {
         if (frame_)
             frame_->hide();
