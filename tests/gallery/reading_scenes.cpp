@@ -1,5 +1,6 @@
 // The reading view beside a lesson's first page: at the usual size without furigana, larger
-// with furigana, and at the largest with the sentence being read marked.
+// with furigana, and at the largest with the sentence being read marked; and the lesson's next
+// page with the sentence being read framed where it is printed.
 #include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 #include "platform/sound/Voice.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +47,17 @@ const bool registered = registerGalleryScenes("reading", [](Gallery& g) {
     view.page().setSize(int(ReadingPage::sizes.size()) - 1);
     view.findChild<QPushButton*>(QStringLiteral("readAloud"))->click();
     g.shoot(view, QStringLiteral("reading-view_largest_reading"));
+
+    // The next page's first sentence, printed over two lines, read aloud: framed on the lesson.
+    view.findChild<QPushButton*>(QStringLiteral("stopReading"))->click();
+    view.page().setSize(ReadingPage::usualSize);
+    lesson.findChild<QPushButton*>(QStringLiteral("nextButton"))->click();
+    QApplication::processEvents();
+    view.follow();
+    const int overTwoLines = 1; // after the lesson's heading
+    QTest::mouseClick(&view.page(), Qt::LeftButton, {},
+                      view.page().sentenceRect(overTwoLines).center());
+    g.shoot(lesson, QStringLiteral("reading-mark_lesson"));
     view.hide();
 });
 
