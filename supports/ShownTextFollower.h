@@ -25,5 +25,6 @@ private:
     std::function<void(const ReadingContent&)> changed_;
     QTimer timer_;
     std::vector<ShownParagraph> paragraphs_;
+    ReadingContent content_; // of paragraphs_
     bool looked_ = false;
 };

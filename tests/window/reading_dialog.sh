@@ -13,9 +13,6 @@ export XDG_CONFIG_HOME=$config
 pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 
-marked() { # window id: how many pixels show the marker of the sentence being read
-    import -window "$1" -depth 8 txt:- | grep -ci '#FFE066' || true
-}
 gone() { # window id: whether it is no longer shown
     ! xdotool getwindowname "$1" >/dev/null 2>&1 ||
         ! xdotool search --onlyvisible --name '^πの歴史$' | grep -qx "$1"
@@ -30,9 +27,17 @@ read -r _ _ sw _ < <(geometry "$lesson")
 scale=$(awk -v w="$sw" 'BEGIN { print w / 649 }') # the lesson is 649 pixels wide at its design size
 at() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 
-ask() { # 終了, at (0, 0) 57 × 25 in the lesson: prints the question's window
+ask() { # 終了, at (0, 0) 57 × 25 in the lesson: prints the question's window once the view shows it
+    local before
+    before=$(picture "$view")
     xdotool mousemove --window "$lesson" "$(at 28)" "$(at 12)" click 1
     wait_for '^πの歴史$'
+    for _ in $(seq 50); do
+        [ "$(picture "$view")" != "$before" ] && return 0
+        sleep 0.1
+    done
+    echo "the view did not show the question" >&2
+    return 1
 }
 press_play() { # ▶ 読み上げ, the first of the view's second row of buttons
     xdotool mousemove --window "$view" "$(at 30)" "$(at 62)" click 1
@@ -42,7 +47,6 @@ press_pause() { # Ⅱ, beside it: the sentence stays marked while the check look
 }
 
 question=$(ask)
-sleep 0.8 # the view shows the question in place of the lesson
 press_play
 sleep 0.3
 press_pause
@@ -63,7 +67,6 @@ kill -0 "$pid" || { echo "the program ended on いいえ" >&2; exit 1; }
 
 # Asked again, read aloud again, and はい from the keyboard ends the program.
 question=$(ask)
-sleep 0.5
 press_play
 sleep 0.5
 xdotool key Return
