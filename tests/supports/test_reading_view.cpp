@@ -142,6 +142,9 @@ TEST(ReadingView, MarksTheSentenceReadWhereItStandsOnTheScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return allText(view.content()).contains(QStringLiteral("であることを発見しました。"));
     }));
+    // What the view kept of the pages before (the heading) is what it would make afresh.
+    EXPECT_EQ(view.content(), reading_content::contentOf(reading_content::paragraphsOf(
+                                  accessible_outline::describeShown())));
     PictureSurface* page = nullptr;
     for (auto* surface : lesson.findChildren<PictureSurface*>())
         if (surface->printedText().contains(QStringLiteral("アルキメデス")))
