@@ -13,6 +13,7 @@
 #include "supports/ChosenSupports.h"
 #include "supports/ReadingJson.h"
 #include "supports/ReadingView.h"
+#include "supports/SentenceMark.h"
 #include "supports/ShownTextFollower.h"
 #include "supports/SupportPanel.h"
 
@@ -57,12 +58,21 @@ int main(int argc, char** argv) {
         pageText = content;
         reading_in_page::show(reading_json::toJson(content));
     });
-    reading_in_page::connect([&pageFollower](bool open) {
-        if (open)
-            pageFollower.start();
-        else
-            pageFollower.stop();
-    });
+    // The sentence it reads aloud is marked on the screen too.
+    SentenceMark pageMark;
+    reading_in_page::connect(
+        [&pageFollower, &pageMark](bool open) {
+            if (open) {
+                pageFollower.start();
+            } else {
+                pageFollower.stop();
+                pageMark.hide();
+            }
+        },
+        [&pageText, &pageMark](int sentence) {
+            pageMark.show(sentence >= 0 ? reading_content::sentenceAt(pageText, sentence).shownIn
+                                        : std::vector<ShownLine>{});
+        });
     theme_colours::onChange(pageFollower, [&pageText](const theme_colours::Colours&) {
         if (reading_in_page::exists())
             reading_in_page::show(reading_json::toJson(pageText));

@@ -4,13 +4,17 @@
 // Both run on the same platform in this one invocation, one after the other; the ratio is
 // printed. Not a test: ctest does not run it.
 //
-//   enkan_runs_benchmark [--scale FACTOR] [--plain PROGRAM] [RUN ...]
+//   enkan_runs_benchmark [--scale FACTOR] [--plain PROGRAM] [--reading] [RUN ...]
 //
 // FACTOR is the program's own --scale (a number from 1 to 4, or auto); without it the factor
 // is the one the program picks for the display, as a pupil's program does. The plain program
 // runs at the same factor with the same Qt environment. On X11 the X server's processor time
 // during each run is printed beside the process's: what the server spends putting the
 // frames on the screen is part of a run's cost.
+//
+// With --reading the reading view is open beside the screens during the runs, following their
+// text as a pupil's open view does, and after each run the cost of one of its looks at the shown
+// text is printed, with what its looks cost over the run.
 //
 // RUN is polygon (Auto to 1000), montecarlo (10000 points), montecarlo100 (the default 100
 // points), needle (20000 needles), series (Gregory–Leibniz, 10000 terms), stop (Stop pressed
@@ -34,6 +38,9 @@
 #include "platform/startup/desktop/CommandLine.h"
 #include "platform/startup/desktop/DisplayScale.h"
 #include "platform/startup/desktop/WindowSystem.h"
+#include "supports/ReadingPage.h"
+#include "supports/ReadingView.h"
+#include "supports/ShownTextFollower.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -140,6 +147,12 @@ double processSeconds(pid_t process) {
         if (n == 14 || n == 15)
             ticks += std::stod(field);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The reading view, when it is open during the runs.
+ReadingView*& openReading() {
+    static ReadingView* view = nullptr;
+    return view;
 }
 
 pid_t& xServer() {
@@ -376,6 +389,38 @@ Compared measure(ScreenRegistry& screens, BenchServices& services, const Run& ru
             std::printf("  plain:   could not be run\n");
         }
     }
+    if (ReadingView* view = openReading()) {
+        // What the view's looks at the shown text cost during a run, where a count changes
+        // from one look to the next: on the run's screen as the run left it, one of its labels
+        // changed and the view made to look (the text read from the outline, what changed cut
+        // and given its readings, shown in the view and painted there), beside the same
+        // changes without the view's look.
+        QLabel* count = nullptr;
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                count = label;
+        const QString shown = count ? count->text() : QString();
+        const auto changes = [&](bool look) {
+            constexpr int times = 100;
+            const double start = threadMicroseconds();
+            for (int k = 0; k < times && count; ++k) {
+                count->setText(shown + QString(k % 2 ? QStringLiteral("１") : QString()));
+                if (look)
+                    view->follow();
+                QCoreApplication::processEvents();
+            }
+            return (threadMicroseconds() - start) / times;
+        };
+        const double without = changes(false);
+        const double each = (changes(true) - without) / 1000.0;
+        if (count)
+            count->setText(shown);
+        const double share = ours.wall * 1000.0 / ShownTextFollower::lookEveryMilliseconds * each /
+                             (ours.time.total() * 1000.0);
+        std::printf("  reading view: one look %.3f ms, every %d ms over the run %.1f %% of its "
+                    "processor time\n",
+                    each, ShownTextFollower::lookEveryMilliseconds, share * 100.0);
+    }
     std::fflush(stdout);
     click(screen, "menuButton");
     return compared;
@@ -512,6 +557,7 @@ int main(int argc, char** argv) {
     accessibility::install();
 
     QString plainProgram;
+    bool withReading = false;
     QStringList wanted;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -519,6 +565,8 @@ int main(int argc, char** argv) {
             plainProgram = arguments[++i];
         else if (arguments[i] == QLatin1String("--scale") && i + 1 < arguments.size())
             ++i;
+        else if (arguments[i] == QLatin1String("--reading"))
+            withReading = true;
         else
             wanted << arguments[i];
     }
@@ -533,6 +581,14 @@ int main(int argc, char** argv) {
     // Where the program stands the screens: centred on the display.
     ScreenRegistry screens(services, display_scale::desktopOrigin(factor));
     screens.startUp();
+    std::optional<ReadingView> reading;
+    if (withReading) {
+        reading.emplace(nullptr);
+        reading->placeBeside(QRect(display_scale::desktopOrigin(factor), QSize(800, 600)),
+                             QGuiApplication::primaryScreen()->availableGeometry());
+        reading->show();
+        openReading() = &*reading;
+    }
     settle(300);
     std::printf("platform %s, factor %.2f, screen scale %.2f, QT_SCALE_FACTOR=%s\n",
                 qPrintable(QGuiApplication::platformName()), factor,

@@ -25,33 +25,48 @@ bool goesOn(const QString& line) {
 }
 
 // The paragraphs of one window's texts and pictures' words.
-void collect(const Window& window, QStringList& paragraphs) {
+void collect(const Window& window, std::vector<ShownParagraph>& paragraphs) {
     for (const accessible_outline::Item& item : window.items) {
         if (item.kind == ItemKind::Picture) {
             if (const QString words = item.name.trimmed(); !words.isEmpty())
-                paragraphs << words;
+                paragraphs.push_back({words, {{item.key, -1, 0}}});
             continue;
         }
         if (item.kind != ItemKind::Text)
             continue;
-        QString open; // the paragraph being joined
+        ShownParagraph open; // the paragraph being joined
         const auto close = [&] {
-            if (!open.isEmpty())
-                paragraphs << open;
-            open.clear();
+            if (!open.text.isEmpty())
+                paragraphs.push_back(std::move(open));
+            open = {};
         };
-        for (const QString& printed : item.text.split(u'\n')) {
-            const QString line = printed.trimmed();
+        const QStringList lines = item.text.split(u'\n');
+        for (int n = 0; n < int(lines.size()); ++n) {
+            const QString line = lines[n].trimmed();
             if (line.isEmpty()) {
                 close();
                 continue;
             }
-            if (!goesOn(open))
+            if (!goesOn(open.text))
                 close();
-            open += line;
+            open.lines.push_back({item.key, n, int(open.text.size())});
+            open.text += line;
         }
         close();
     }
+}
+
+// The lines of `paragraph` that its characters from `start` on, `length` of them, stand on.
+std::vector<ShownLine> linesUnder(const ShownParagraph& paragraph, int start, int length) {
+    std::vector<ShownLine> under;
+    const auto& lines = paragraph.lines;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const int end = n + 1 < lines.size() ? lines[n + 1].start : int(paragraph.text.size());
+        if (lines[n].start < start + length && start < end &&
+            (under.empty() || under.back() != lines[n]))
+            under.push_back(lines[n]);
+    }
+    return under;
 }
 
 // A part of a text with readings, by base characters; a word with a reading is not cut.
@@ -75,8 +90,8 @@ RubyText slice(const RubyText& text, int start, int length) {
 
 } // namespace
 
-QStringList paragraphsOf(const Outline& outline) {
-    QStringList paragraphs;
+std::vector<ShownParagraph> paragraphsOf(const Outline& outline) {
+    std::vector<ShownParagraph> paragraphs;
     // The dialog in front asks its question; behind it the screen waits.
     for (auto window = outline.windows.rbegin(); window != outline.windows.rend(); ++window)
         if (window->kind != WindowKind::Screen && !window->blocked) {
@@ -89,20 +104,28 @@ QStringList paragraphsOf(const Outline& outline) {
     return paragraphs;
 }
 
-ReadingContent contentOf(const QStringList& paragraphs) {
+ReadingContent contentOf(const std::vector<ShownParagraph>& paragraphs) {
     ReadingContent content;
-    for (const QString& paragraph : paragraphs) {
-        const RubyText ruby = withReadings(paragraph);
+    for (const ShownParagraph& paragraph : paragraphs) {
+        const RubyText ruby = withReadings(paragraph.text);
         ReadingParagraph cut;
         for (const sentences::Sentence& sentence :
-             sentences::split(paragraph, sentences::LineEnds::Continue)) {
-            const QString said = paragraph.mid(sentence.start, sentence.length);
-            cut.sentences.push_back(
-                {slice(ruby, sentence.start, sentence.length), spokenText(said), kanaText(said)});
+             sentences::split(paragraph.text, sentences::LineEnds::Continue)) {
+            const QString said = paragraph.text.mid(sentence.start, sentence.length);
+            cut.sentences.push_back({slice(ruby, sentence.start, sentence.length), spokenText(said),
+                                     kanaText(said),
+                                     linesUnder(paragraph, sentence.start, sentence.length)});
         }
         content.push_back(std::move(cut));
     }
     return content;
+}
+
+ReadingContent contentOf(const QStringList& paragraphs) {
+    std::vector<ShownParagraph> shown;
+    for (const QString& paragraph : paragraphs)
+        shown.push_back({paragraph, {}});
+    return contentOf(shown);
 }
 
 int sentenceCount(const ReadingContent& content) {

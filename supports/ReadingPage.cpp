@@ -3,9 +3,11 @@
 #include "platform/design/Fonts.h"
 #include "platform/design/ThemeColours.h"
 #include "supports/LineBreaking.h"
+#include "supports/ReadingMarker.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -54,7 +56,29 @@ void ReadingPage::setContent(const ReadingContent& content) {
     for (const Paragraph& paragraph : paragraphs_)
         lines << reading_content::plainText(paragraph.text);
     setAccessibleDescription(lines.join(u'\n'));
-    relayOut();
+    // Laid out again, and painted again only where a piece changed: while a run's counts
+    // change, the rest of the page stays as it was painted.
+    const std::vector<Piece> before = std::move(pieces_);
+    const int heightBefore = height_;
+    laidOutWidth_ = -1;
+    layOut(width());
+    if (height_ != heightBefore)
+        updateGeometry();
+    QRegion changed;
+    const auto same = [](const Piece& a, const Piece& b) {
+        return a.text == b.text && a.sentence == b.sentence && a.rect == b.rect;
+    };
+    for (std::size_t n = 0; n < std::max(before.size(), pieces_.size()); ++n) {
+        const bool old = n < before.size();
+        const bool now = n < pieces_.size();
+        if (old && now && same(before[n], pieces_[n]))
+            continue;
+        if (old)
+            changed += before[n].rect.toAlignedRect();
+        if (now)
+            changed += pieces_[n].rect.toAlignedRect();
+    }
+    update(changed);
 }
 
 void ReadingPage::setSize(int step) {
@@ -81,11 +105,12 @@ void ReadingPage::setMarked(int sentence) {
     update();
 }
 
-qreal ReadingPage::widthOf(const RubySegment& segment) const {
-    const qreal base = QFontMetricsF(baseFont()).horizontalAdvance(segment.base);
+qreal ReadingPage::widthOf(const RubySegment& segment, const QFontMetricsF& base,
+                           const QFontMetricsF& ruby) const {
+    const qreal width = base.horizontalAdvance(segment.base);
     if (!furigana_ || segment.reading.isEmpty())
-        return base;
-    return std::max(base, QFontMetricsF(rubyFont()).horizontalAdvance(segment.reading));
+        return width;
+    return std::max(width, ruby.horizontalAdvance(segment.reading));
 }
 
 qreal ReadingPage::rubyRoom() const {
@@ -98,10 +123,11 @@ void ReadingPage::layOut(int width) {
         return;
     laidOutWidth_ = width;
     const QFontMetricsF base(baseFont());
+    const QFontMetricsF ruby(rubyFont());
     // Wide spacing: half a line between lines, and room above each for its readings.
     const qreal lineHeight = rubyRoom() + base.height() * 1.5;
     const qreal usable = std::max<qreal>(width - 2 * margin, base.height());
-    const auto measure = [this](const RubySegment& segment) { return widthOf(segment); };
+    const auto measure = [&](const RubySegment& segment) { return widthOf(segment, base, ruby); };
     pieces_.clear();
     qreal top = margin;
     for (const Paragraph& paragraph : paragraphs_) {
@@ -111,12 +137,11 @@ void ReadingPage::layOut(int width) {
                 std::upper_bound(paragraph.starts.begin(), paragraph.starts.end(), at);
             return paragraph.firstSentence + int(after - paragraph.starts.begin()) - 1;
         };
-        for (const line_breaking::Line& line :
-             line_breaking::breakLines(paragraph.text, usable, measure)) {
+        for (const line_breaking::Line& line : linesOf(paragraph.text, usable, measure)) {
             qreal x = margin;
             int at = line.start;
             const auto place = [&](const RubySegment& piece) {
-                const qreal w = widthOf(piece);
+                const qreal w = widthOf(piece, base, ruby);
                 pieces_.push_back({piece, sentenceOf(at), QRectF(x, top, w, lineHeight)});
                 x += w;
                 at += int(piece.base.size());
@@ -143,6 +168,24 @@ void ReadingPage::layOut(int width) {
         top += base.height() * 0.75; // between paragraphs
     }
     height_ = int(std::ceil(top + margin));
+}
+
+const QList<line_breaking::Line>& ReadingPage::linesOf(const RubyText& text, qreal width,
+                                                       const line_breaking::WidthOf& measure) {
+    // The paragraphs broken last are kept while the width, the size and furigana stay: a page
+    // whose counts change breaks only those again.
+    const auto breaking = std::tuple(width, size_, furigana_);
+    if (breaking != brokenFor_) {
+        broken_.clear();
+        brokenFor_ = breaking;
+    }
+    for (const auto& [paragraph, lines] : broken_)
+        if (paragraph == text)
+            return lines;
+    if (broken_.size() >= keptBroken)
+        broken_.erase(broken_.begin());
+    broken_.emplace_back(text, line_breaking::breakLines(text, width, measure));
+    return broken_.back().second;
 }
 
 int ReadingPage::heightForWidth(int width) const {
@@ -181,49 +224,57 @@ void ReadingPage::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-std::vector<ReadingPage::Drawn> ReadingPage::drawn() const {
-    const_cast<ReadingPage*>(this)->layOut(width());
-    const QFont base = baseFont();
-    const QFont ruby = rubyFont();
-    const QFontMetricsF baseMetrics(base);
-    const QFontMetricsF rubyMetrics(ruby);
-    const qreal rubyHeight = rubyRoom();
-    std::vector<Drawn> all;
-    for (const Piece& piece : pieces_) {
-        const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
-        all.push_back({piece.text.base,
-                       QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2,
-                               piece.rect.top() + rubyHeight + baseMetrics.ascent()),
-                       base, false, piece.sentence});
-        if (furigana_ && !piece.text.reading.isEmpty()) {
-            const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
-            all.push_back({piece.text.reading,
-                           QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
-                                   piece.rect.top() + rubyMetrics.ascent()),
-                           ruby, true, piece.sentence});
-        }
-    }
-    return all;
-}
-
-void ReadingPage::paintEvent(QPaintEvent*) {
+void ReadingPage::paintEvent(QPaintEvent* event) {
     layOut(width());
     const theme_colours::Colours& colours = theme_colours::currentColours();
     const QColor ground = QColor::fromRgb(colours.ground);
     const QColor text = QColor::fromRgb(colours.text);
     // The sentence being read: on the ground of a marker, the text's own colour over it.
-    const QColor marker = colours.reversed ? QColor(0x33, 0x55, 0x99) : QColor(0xff, 0xe0, 0x66);
+    const QColor marker = readingMarker(colours);
     QPainter painter(this);
-    painter.fillRect(rect(), ground);
+    const QRect painted = event->rect();
+    painter.fillRect(painted, ground);
     const QFontMetricsF baseMetrics(baseFont());
     const qreal rubyHeight = rubyRoom();
+    const auto outside = [&painted](const Piece& piece) { return !piece.rect.intersects(painted); };
     for (const Piece& piece : pieces_)
-        if (piece.sentence == marked_)
+        if (piece.sentence == marked_ && !outside(piece))
             painter.fillRect(piece.rect.adjusted(0, rubyHeight, 0, -baseMetrics.height() * 0.25),
                              marker);
     painter.setPen(text);
-    for (const Drawn& each : drawn()) {
+    std::vector<Drawn> inPainted;
+    for (const Piece& piece : pieces_)
+        if (!outside(piece))
+            addDrawn(piece, inPainted);
+    for (const Drawn& each : inPainted) {
         painter.setFont(each.font);
         painter.drawText(each.origin, each.text);
+    }
+}
+
+std::vector<ReadingPage::Drawn> ReadingPage::drawn() const {
+    const_cast<ReadingPage*>(this)->layOut(width());
+    std::vector<Drawn> all;
+    for (const Piece& piece : pieces_)
+        addDrawn(piece, all);
+    return all;
+}
+
+void ReadingPage::addDrawn(const Piece& piece, std::vector<Drawn>& to) const {
+    const QFont base = baseFont();
+    const QFont ruby = rubyFont();
+    const QFontMetricsF baseMetrics(base);
+    const QFontMetricsF rubyMetrics(ruby);
+    const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
+    to.push_back({piece.text.base,
+                  QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2,
+                          piece.rect.top() + rubyRoom() + baseMetrics.ascent()),
+                  base, false, piece.sentence});
+    if (furigana_ && !piece.text.reading.isEmpty()) {
+        const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
+        to.push_back({piece.text.reading,
+                      QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
+                              piece.rect.top() + rubyMetrics.ascent()),
+                      ruby, true, piece.sentence});
     }
 }

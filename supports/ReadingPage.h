@@ -1,12 +1,16 @@
 #pragma once
 
+#include "supports/LineBreaking.h"
 #include "supports/ReadingContent.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 // The reading view's text: the content reflowed to the page's width in lines that break as
 // Japanese text breaks, at the size the pupil chose, with wide spacing between the lines and,
@@ -70,16 +74,25 @@ private:
     };
 
     void layOut(int width);
+    // `text` broken into lines of `width`.
+    const QList<line_breaking::Line>& linesOf(const RubyText& text, qreal width,
+                                              const line_breaking::WidthOf& measure);
     void relayOut();
-    qreal widthOf(const RubySegment& segment) const;
+    qreal widthOf(const RubySegment& segment, const QFontMetricsF& base,
+                  const QFontMetricsF& ruby) const;
     // The room above a line's words for their readings: none without furigana.
     qreal rubyRoom() const;
+    // What `piece` draws: its words, and their readings when furigana is on.
+    void addDrawn(const Piece& piece, std::vector<Drawn>& to) const;
     QFont baseFont() const;
     QFont rubyFont() const;
 
     ReadingContent content_;
     std::vector<Paragraph> paragraphs_;
     std::vector<Piece> pieces_;
+    static constexpr std::size_t keptBroken = 64;
+    std::vector<std::pair<RubyText, QList<line_breaking::Line>>> broken_;
+    std::tuple<qreal, int, bool> brokenFor_{-1, -1, false};
     int laidOutWidth_ = -1;
     int height_ = 0;
     int size_ = usualSize;

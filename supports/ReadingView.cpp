@@ -2,6 +2,7 @@
 
 #include "platform/design/Fonts.h"
 #include "platform/design/ThemeColours.h"
+#include "supports/KeyboardBackToDialog.h"
 #include "supports/ReadingPage.h"
 
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ ReadingView::ReadingView(Voice* voice, QWidget* parent)
     setWindowTitle(QStringLiteral("よみやすく表示"));
     // Opened beside a screen, it leaves the keyboard where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    new KeyboardBackToDialog(*this);
     setFont(fonts::named(fonts::pGothic, 10.5));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -184,6 +186,8 @@ void ReadingView::showState() {
 
 void ReadingView::showSentence(int sentence) {
     page_->setMarked(sentence);
+    screenMark_.show(sentence >= 0 ? reading_content::sentenceAt(content_, sentence).shownIn
+                                   : std::vector<ShownLine>{});
     if (sentence >= 0) {
         const QRect rect = page_->sentenceRect(sentence);
         scroll_->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height() / 2 + 8);

@@ -2,6 +2,7 @@
 
 #include "supports/ReadAloud.h"
 #include "supports/ReadingContent.h"
+#include "supports/SentenceMark.h"
 #include "supports/ShownTextFollower.h"
 
 #include <QRect>
@@ -34,6 +35,8 @@ public:
     const ReadingContent& content() const { return content_; }
     ReadingPage& page() const { return *page_; }
     const ReadAloud& reader() const { return reader_; }
+    // The sentence being read, marked on the screen.
+    const SentenceMark& screenMark() const { return screenMark_; }
 
     // The narrowest the view stands beside the screens.
     static constexpr int narrowest = 320;
@@ -65,5 +68,6 @@ private:
     ReadAloud reader_;
     ReadingContent content_;
     ShownTextFollower follower_;
+    SentenceMark screenMark_;
     QRect desktop_, available_;
 };

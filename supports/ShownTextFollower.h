@@ -24,6 +24,7 @@ public:
 private:
     std::function<void(const ReadingContent&)> changed_;
     QTimer timer_;
-    QStringList paragraphs_;
+    std::vector<ShownParagraph> paragraphs_;
+    ReadingContent content_; // of paragraphs_
     bool looked_ = false;
 };

@@ -1,6 +1,7 @@
 #include "supports/SupportPanel.h"
 
 #include "platform/design/Fonts.h"
+#include "supports/KeyboardBackToDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,7 +28,7 @@ constexpr int gap = 8;
 SupportPanel::SupportPanel(SupportSettings settings,
                            std::function<void(const SupportSettings&)> chosen)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint),
-      settings_(settings), chosen_(std::move(chosen)) {
+      settings_(settings), chosen_(std::move(chosen)), keyboard_(new KeyboardBackToDialog(*this)) {
     setObjectName(QStringLiteral("supportPanel"));
     setWindowTitle(QStringLiteral("サポート"));
     setFont(fonts::named(fonts::pGothic, 10.5));
@@ -134,6 +135,8 @@ void SupportPanel::setOpen(bool open) {
         choices_->show();
         fit();
         raise();
+        if (!isActiveWindow())
+            keyboard_->keepNextActivation(); // also over a dialog that waits
         activateWindow();
         themes_.at(static_cast<std::size_t>(settings_.theme))->setFocus();
     } else {

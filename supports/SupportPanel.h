@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class KeyboardBackToDialog;
 class QPushButton;
 
 // The サポート panel: a small window of its own beside the screens, never over them, with one
@@ -50,5 +51,6 @@ private:
     QPushButton* reading_;
     std::function<void()> toggleReading_;
     QRect desktop_, available_;
+    KeyboardBackToDialog* keyboard_;
     QPointer<QWidget> before_; // the window that had the keyboard before the panel opened
 };

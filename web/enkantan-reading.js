@@ -230,6 +230,9 @@
     for (const s of text.querySelectorAll(".sentence.reading"))
       s.classList.remove("reading");
     current = index;
+    // The program marks it where it stands on the screen too.
+    if (program && program.reading)
+      program.reading(sentences[index] ? index : -1);
     const sentence = sentences[index];
     if (!sentence)
       return;

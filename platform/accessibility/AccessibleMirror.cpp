@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleMirror.h"
 
+#include "platform/accessibility/ModalBlocking.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -62,8 +64,7 @@ bool changesOutline(QAccessible::Event type) {
 bool usable(const QWidget& control) {
     if (!control.isVisible() || !control.isEnabled())
         return false;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return !modal || modal == control.window();
+    return !modal_blocking::blocked(*control.window());
 }
 
 } // namespace

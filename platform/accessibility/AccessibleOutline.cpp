@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleOutline.h"
 
+#include "platform/accessibility/ModalBlocking.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
@@ -227,8 +229,7 @@ std::optional<Window> describe(QAccessibleInterface& window) {
     }
     described.key = keyOf(window);
     described.title = window.text(QAccessible::Name);
-    const QWidget* modal = QApplication::activeModalWidget();
-    described.blocked = modal && modal != widget;
+    described.blocked = modal_blocking::blocked(*widget);
     std::vector<Placed> placed;
     collect(window, {*widget, tabOrder(*widget)}, placed);
     described.items = inReadingOrder(std::move(placed));

@@ -145,7 +145,7 @@ void PictureSurface::print(const QString& text) {
     if (!printed_.print(text, foreColor_, image_.font().pointSizeF()))
         return;
     textChanged();
-    image_.print(text, foreColor_);
+    printed_.place(image_.print(text, foreColor_).translated(innerOrigin()));
 }
 
 void PictureSurface::printLine(const QString& text) {

@@ -85,6 +85,11 @@ public:
     const std::vector<PrintedLine>& printedLines() const { return printed_.lines(); }
     // The same as plain text, one printed line to a text line; what screen readers read.
     QString printedText() const { return printed_.text(); }
+    // Where printed line `line` stands on the surface (logical pixels of the widget); empty for
+    // a blank line.
+    QRect printedLineRect(std::size_t line) const {
+        return printed_.lineRect(line).toAlignedRect();
+    }
     // The drawing as it stands (device pixels; its ratio is the screen's).
     QImage image() const { return image_.image(); }
     QColor pixelAt(QPointF point) const { return image_.pixelAt(point); }

@@ -3,8 +3,10 @@
 #include <QStringList>
 
 bool PrintedText::print(const QString& text, int colour, double fontSize) {
-    if (!lineOpen_)
+    if (!lineOpen_) {
         lines_.emplace_back();
+        places_.emplace_back();
+    }
     lineOpen_ = true;
     if (text.isEmpty())
         return false;
@@ -17,7 +19,17 @@ bool PrintedText::clear() {
     if (lines_.empty())
         return false;
     lines_.clear();
+    places_.clear();
     return true;
+}
+
+void PrintedText::place(const QRectF& run) {
+    if (!places_.empty() && !run.isEmpty())
+        places_.back() = places_.back().isEmpty() ? run : places_.back().united(run);
+}
+
+QRectF PrintedText::lineRect(std::size_t line) const {
+    return line < places_.size() ? places_[line] : QRectF();
 }
 
 QString PrintedText::text() const {

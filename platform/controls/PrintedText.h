@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     // A run printed at the print position, on the open line or a new one; an empty text
     // opens a line but adds no run. Whether a run was added.
     bool print(const QString& text, int colour, double fontSize);
+    // Where the run just printed stands on the surface: its line stands where its runs do.
+    void place(const QRectF& run);
     // The print position moves to the next line.
     void endLine() { lineOpen_ = false; }
     // Forgets everything printed; whether there was anything.
@@ -31,8 +34,11 @@ public:
     bool lineOpen() const { return lineOpen_; }
     // One printed line to a text line, each the texts of its runs.
     QString text() const;
+    // Where a line stands (an empty rectangle for a blank line, or one it does not have).
+    QRectF lineRect(std::size_t line) const;
 
 private:
     std::vector<PrintedLine> lines_;
+    std::vector<QRectF> places_; // beside lines_
     bool lineOpen_ = false;
 };

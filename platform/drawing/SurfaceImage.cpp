@@ -495,7 +495,7 @@ void SurfaceImage::clear() {
     onlyPrinted_ = true;
 }
 
-void SurfaceImage::print(const QString& text, int colourNumber) {
+QRectF SurfaceImage::print(const QString& text, int colourNumber) {
     QPainter& p = painter();
     const QFont printed = printedFont();
     p.setFont(printed);
@@ -506,10 +506,11 @@ void SurfaceImage::print(const QString& text, int colourNumber) {
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
     const double advance = metrics.horizontalAdvance(text);
     position_.rx() += advance * twips::perPixel / unitX_;
+    const QRectF place(at.x(), at.y(), advance, metrics.height());
     // Glyphs may reach a little beyond their advance and line.
     const double margin = metrics.height() / 2 + 2;
-    changed(QRectF(at.x(), at.y(), advance, metrics.height())
-                .adjusted(-margin, -margin, margin, margin));
+    changed(place.adjusted(-margin, -margin, margin, margin));
+    return place;
 }
 
 QFont SurfaceImage::printedFont() const {

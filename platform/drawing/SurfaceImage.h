@@ -88,8 +88,8 @@ public:
     // Fills what was drawn on with the ground at once (not waiting for what is drawn next).
     void wipe();
     // Draws text at the position in a colour number, which then stays on the line just
-    // behind it.
-    void print(const QString& text, int colourNumber);
+    // behind it. Where the text stands, in logical pixels.
+    QRectF print(const QString& text, int colourNumber);
     // The position moves to the left edge of the next line.
     void newLine();
     void lineThrough(std::span<const QPointF> points, int colourNumber);

@@ -11,13 +11,19 @@
 
 namespace {
 
-// A dialog's window over `owner`, closed: the owner's window is the active one again, as a
-// window manager makes it on the desktop. A browser page has none, and the keyboard would
-// otherwise reach no window until the pupil clicks one.
-void activateAgain(QWidget& owner) {
+// Asks with `dialog` over `owner`'s window until it is answered; its result. The dialog is
+// modal to that window only: the screen waits behind it, and the windows beside the screens (the
+// reading view, which reads the question aloud, and the panel that opens it) stay usable.
+// Closed, the owner's window is the active one again, as a window manager makes it on the
+// desktop. A browser page has none, and the keyboard would otherwise reach no window until the
+// pupil clicks one.
+int ask(QDialog& dialog, QWidget& owner) {
+    dialog.setWindowModality(Qt::WindowModal);
+    const int answer = runtime::runModal(dialog);
     QWidget* window = owner.window();
     if (window->isVisible() && !window->isActiveWindow())
         window->activateWindow();
+    return answer;
 }
 
 } // namespace
@@ -35,8 +41,7 @@ int QtServices::msgBox(QWidget& owner, const QString& text, const QString& title
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    const int answer = runtime::runModal(box);
-    activateAgain(owner);
+    const int answer = ask(box, owner);
     return answer == QMessageBox::Yes ? msgBoxYes : msgBoxNo;
 }
 
@@ -54,8 +59,7 @@ QString QtServices::inputBox(QWidget& owner, const QString& prompt, const QStrin
         label->setWordWrap(true);
         label->setMinimumWidth(360);
     }
-    const int answer = runtime::runModal(dialog);
-    activateAgain(owner);
+    const int answer = ask(dialog, owner);
     return answer == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -13,8 +13,9 @@ namespace reading_in_page {
 // Whether the place the program runs in has such a view.
 bool exists();
 // Calls `opened` with true when the page's view opens and false when it closes: it needs the
-// text only while it is open.
-void connect(std::function<void(bool)> opened);
+// text only while it is open; and `reading` with the sentence it reads aloud (its index in the
+// text handed to it), -1 when none.
+void connect(std::function<void(bool)> opened, std::function<void(int)> reading);
 // Opens it, with furigana or not (the teacher's link).
 void open(bool furigana);
 // Hands it the text to show, as reading_json makes it.

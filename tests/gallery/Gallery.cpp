@@ -123,9 +123,9 @@ void Gallery::render(QWidget& screen, const QString& name) {
 
 void Gallery::writeReadingText(const QString& name) {
     QJsonArray paragraphs;
-    for (const QString& paragraph :
+    for (const ShownParagraph& paragraph :
          reading_content::paragraphsOf(accessible_outline::describeShown()))
-        paragraphs.append(paragraph);
+        paragraphs.append(paragraph.text);
     QFile file(out_.filePath(name + QStringLiteral(".reading.json")));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QJsonDocument(paragraphs).toJson());

@@ -2,7 +2,8 @@
 // formula's explanation and result, each experiment's explanation and labels at a run's end,
 // the proof's pages (shot where the other scenes reach them, as the table below chooses), the
 // longest lesson page at every size, the largest size with a sentence being read, and the
-// questions of the dialogs.
+// questions of the dialogs; and a lesson's page with the sentence being read framed where it
+// is printed.
 #include "framework/AppScreen.h"
 #include "gallery/Gallery.h"
 #include "platform/runtime/QtServices.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <numeric>
@@ -89,7 +91,17 @@ const bool registered = registerGalleryScenes("reading", [](Gallery& g) {
     view.page().setSize(int(ReadingPage::sizes.size()) - 1);
     view.findChild<QPushButton*>(QStringLiteral("readAloud"))->click();
     g.shootReadingView(QStringLiteral("reading_first-period_step01_largest_reading"));
+
+    // The next page's first sentence, printed over two lines, read aloud: framed on the lesson.
     view.findChild<QPushButton*>(QStringLiteral("stopReading"))->click();
+    view.page().setSize(ReadingPage::usualSize);
+    lesson.findChild<QPushButton*>(QStringLiteral("nextButton"))->click();
+    QApplication::processEvents();
+    view.follow();
+    const int overTwoLines = 1; // after the lesson's heading
+    QTest::mouseClick(&view.page(), Qt::LeftButton, {},
+                      view.page().sentenceRect(overTwoLines).center());
+    g.shoot(lesson, QStringLiteral("reading-mark_lesson"));
     view.hide();
 });
 

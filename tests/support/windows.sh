@@ -36,6 +36,14 @@ wait_for_end() { # a child's pid; sets `status` to its exit status, killing it a
     wait "$1" || status=$?
 }
 
+picture() { # window id: a digest of what it shows
+    import -window "$1" rgb:- | md5sum | cut -d' ' -f1
+}
+
+marked() { # window id: how many pixels show the marker of the sentence being read
+    import -window "$1" -depth 8 txt:- | grep -ci '#FFE066' || true
+}
+
 geometry() { # a window's id; prints "X Y WIDTH HEIGHT"
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -6,9 +6,10 @@ namespace {
 
 using namespace accessible_outline;
 
-Item text(const QString& shown) {
+Item text(const QString& shown, const QString& key = {}) {
     Item item;
     item.kind = ItemKind::Text;
+    item.key = key;
     item.text = shown;
     return item;
 }
@@ -26,6 +27,13 @@ Window window(WindowKind kind, std::vector<Item> items, bool blocked = false) {
     shown.blocked = blocked;
     shown.items = std::move(items);
     return shown;
+}
+
+QStringList textsOf(const std::vector<ShownParagraph>& paragraphs) {
+    QStringList texts;
+    for (const ShownParagraph& paragraph : paragraphs)
+        texts << paragraph.text;
+    return texts;
 }
 
 QStringList sentencesOf(const ReadingContent& content) {
@@ -49,7 +57,7 @@ TEST(ReadingContent, APrintedPageReflowsIntoParagraphsWithoutItsIndentsAndButton
                     "\n　　　　中国の祖沖之が発見しました。\n"
                     "３．１４１５９\n３．１４１６")),
                 picture}));
-    EXPECT_EQ(reading_content::paragraphsOf(outline),
+    EXPECT_EQ(textsOf(reading_content::paragraphsOf(outline)),
               (QStringList{
                   QStringLiteral("【第Ⅰ期】"),
                   QStringLiteral("ヨーロッパで最も有名なπの近似値は、π　＝　３５５／１１３　で、"
@@ -65,7 +73,7 @@ TEST(ReadingContent, ADialogInFrontIsReadInsteadOfTheScreenBehindIt) {
     outline.windows.push_back(
         window(WindowKind::Alert,
                {text(QStringLiteral("終了していいですか？")), button(QStringLiteral("はい"))}));
-    EXPECT_EQ(reading_content::paragraphsOf(outline),
+    EXPECT_EQ(textsOf(reading_content::paragraphsOf(outline)),
               QStringList{QStringLiteral("終了していいですか？")});
 }
 
@@ -90,6 +98,41 @@ TEST(ReadingContent, SentencesEndAtTheirMarksWithTheBracketsClosingBehind) {
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].sentences.size(), 2u);
     EXPECT_EQ(sentencesOf(two).size(), 3);
+}
+
+// Each sentence knows the lines of the screen it stands on, to be marked there while it is read.
+TEST(ReadingContent, EachSentenceStandsOnTheLinesItWasPrintedOn) {
+    Outline outline;
+    outline.windows.push_back(window(
+        WindowKind::Screen,
+        {text(QStringLiteral("【第Ⅰ期】"), QStringLiteral("heading")),
+         text(QStringLiteral("\n　　円周率は、円の周りの長さが\n直径の何倍かを表す数です。\n"
+                             "　　とても長い数です。次の行へ続きます、\nここまで。二つ目の文。"),
+              QStringLiteral("page"))}));
+    const ReadingContent content =
+        reading_content::contentOf(reading_content::paragraphsOf(outline));
+    const struct {
+        QString sentence;
+        std::vector<std::pair<QString, int>> lines; // (item, line)
+    } cases[] = {
+        {QStringLiteral("【第Ⅰ期】"), {{QStringLiteral("heading"), 0}}},
+        // Over two printed lines: both.
+        {QStringLiteral("円周率は、円の周りの長さが直径の何倍かを表す数です。"),
+         {{QStringLiteral("page"), 1}, {QStringLiteral("page"), 2}}},
+        {QStringLiteral("とても長い数です。"), {{QStringLiteral("page"), 3}}},
+        {QStringLiteral("次の行へ続きます、ここまで。"),
+         {{QStringLiteral("page"), 3}, {QStringLiteral("page"), 4}}},
+        {QStringLiteral("二つ目の文。"), {{QStringLiteral("page"), 4}}},
+    };
+    ASSERT_EQ(reading_content::sentenceCount(content), int(std::size(cases)));
+    for (int n = 0; n < int(std::size(cases)); ++n) {
+        const ReadingSentence& sentence = reading_content::sentenceAt(content, n);
+        EXPECT_EQ(reading_content::plainText(sentence.text), cases[n].sentence);
+        std::vector<std::pair<QString, int>> lines;
+        for (const ShownLine& line : sentence.shownIn)
+            lines.emplace_back(line.key, line.line);
+        EXPECT_EQ(lines, cases[n].lines) << cases[n].sentence.toStdString();
+    }
 }
 
 } // namespace

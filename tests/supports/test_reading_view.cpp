@@ -2,12 +2,16 @@
 
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
+#include "platform/controls/PictureSurface.h"
+#include "platform/runtime/QtServices.h"
 #include "platform/sound/Voice.h"
 #include "support/FakeServices.h"
 #include "supports/ReadingPage.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,125 @@ TEST(ReadingView, StandsBesideTheScreensOrOverThemInsideTheDisplay) {
         EXPECT_GE(view.width(), ReadingView::narrowest);
         EXPECT_GE(view.geometry().top(), origin.y() + 120);
     }
+}
+
+// The sentence being read is framed on the lesson too, around the printed lines it stands on
+// (both, for one printed over two lines); the frame follows the reading and goes at its end, and
+// the lesson's own drawing is never touched.
+TEST(ReadingView, MarksTheSentenceReadWhereItStandsOnTheScreen) {
+    FakeServices services;
+    ScreenRegistry screens(services);
+    screens.startUp(ScreenId::FirstPeriod);
+    AppScreen& lesson = *screens.current();
+    // The second page, whose first sentence is printed over two lines.
+    for (int n = 0; n < 2; ++n)
+        QTest::mouseClick(&buttonNamed(lesson, "nextButton"), Qt::LeftButton);
+    QuickVoice voice;
+    ReadingView view(&voice);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return allText(view.content()).contains(QStringLiteral("であることを発見しました。"));
+    }));
+    // What the view kept of the pages before (the heading) is what it would make afresh.
+    EXPECT_EQ(view.content(), reading_content::contentOf(reading_content::paragraphsOf(
+                                  accessible_outline::describeShown())));
+    PictureSurface* page = nullptr;
+    for (auto* surface : lesson.findChildren<PictureSurface*>())
+        if (surface->printedText().contains(QStringLiteral("アルキメデス")))
+            page = surface;
+    ASSERT_TRUE(page);
+    const QImage drawn = page->image();
+
+    const ReadingContent& content = view.content();
+    int overTwo = -1;
+    for (int n = 0; n < reading_content::sentenceCount(content) && overTwo < 0; ++n)
+        if (reading_content::sentenceAt(content, n).shownIn.size() == 2)
+            overTwo = n;
+    ASSERT_GE(overTwo, 0) << "a sentence printed over two lines";
+    EXPECT_EQ(view.screenMark().window(), nullptr) << "nothing marked before ▶";
+
+    const auto framedLines = [&] {
+        // The printed lines inside the frame, by their texts.
+        QStringList inside;
+        const QRegion framed = view.screenMark().framed();
+        for (std::size_t n = 0; n < page->printedLines().size(); ++n) {
+            const QRect line = page->printedLineRect(n);
+            if (!line.isEmpty() &&
+                framed.contains(QRect(page->mapTo(&lesson, line.topLeft()), line.size())))
+                inside << page->printedText().split(u'\n')[qsizetype(n)].trimmed();
+        }
+        return inside;
+    };
+    // From the start, one sentence after the other, each framed where it stands.
+    QTest::mouseClick(&buttonNamed(view, "readAloud"), Qt::LeftButton);
+    QRegion before;
+    for (int n = 0; n < overTwo; ++n) {
+        ASSERT_EQ(view.page().marked(), n);
+        EXPECT_EQ(view.screenMark().window(), &lesson);
+        EXPECT_NE(view.screenMark().framed(), before);
+        before = view.screenMark().framed();
+        std::exchange(voice.pending, nullptr)();
+    }
+    ASSERT_EQ(view.page().marked(), overTwo);
+    EXPECT_NE(view.screenMark().framed(), before) << "the frame moved with the reading";
+
+    const QString sentence =
+        reading_content::plainText(reading_content::sentenceAt(content, overTwo).text);
+    EXPECT_EQ(view.screenMark().window(), &lesson);
+    const QStringList lines = framedLines();
+    ASSERT_EQ(lines.size(), 2) << sentence.toStdString();
+    EXPECT_EQ(lines.join(QString()), sentence) << "its two lines, and no other";
+    // The frame is a widget of its own above the lesson, open where the text is.
+    auto* frame = lesson.findChild<QWidget*>(QStringLiteral("sentenceMark"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    const QRect framed = view.screenMark().framed().boundingRect();
+    EXPECT_TRUE(frame->geometry().contains(framed));
+    EXPECT_FALSE(frame->mask().contains(framed.center() - frame->pos()));
+    EXPECT_TRUE(frame->mask().contains(QPoint(framed.center().x(), framed.top()) - frame->pos() -
+                                       QPoint(0, SentenceMark::gap + 1)));
+
+    while (view.reader().state() == ReadAloud::State::Reading && voice.pending)
+        std::exchange(voice.pending, nullptr)();
+    EXPECT_EQ(view.page().marked(), -1);
+    EXPECT_EQ(view.screenMark().window(), nullptr) << "the mark goes at the end";
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(page->image(), drawn) << "the lesson's drawing is not drawn on";
+    lesson.hide();
+}
+
+// While a question waits over the screen, the view reads it aloud when ▶ is pressed, and the
+// keyboard goes back to the question, so that Enter still answers it.
+TEST(ReadingView, ReadsAQuestionAloudWhileItWaitsAndGivesTheKeyboardBack) {
+    FakeServices fakes;
+    ScreenRegistry screens(fakes);
+    screens.startUp(ScreenId::Title);
+    AppScreen& title = *screens.current();
+    QuickVoice voice;
+    ReadingView view(&voice);
+    view.show();
+    QtServices services(QtServices::Sound::Off);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return allText(view.content()) == QStringLiteral("終了していいですか？"); }));
+        QApplication::setActiveWindow(&view);
+        QTest::mouseClick(&buttonNamed(view, "readAloud"), Qt::LeftButton);
+        EXPECT_EQ(voice.said, QStringList{QStringLiteral("終了していいですか？")});
+        EXPECT_EQ(view.page().marked(), 0);
+        EXPECT_EQ(view.screenMark().window(), box) << "marked in the question";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }))
+            << "the keyboard is the question's again";
+        asked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(
+        services.msgBox(title, QStringLiteral("終了していいですか？"), QStringLiteral("πの歴史")),
+        msgBoxNo);
+    EXPECT_TRUE(asked);
+    title.hide();
 }
 
 } // namespace

@@ -194,6 +194,48 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   await page.context().close();
 });
 
+// The pixels of the marker's colour in a part of the page (CSS pixels), as the canvas shows it.
+async function markerPixels(page, clip) {
+  const png = PNG.sync.read(await page.screenshot({ clip }));
+  let count = 0;
+  for (let i = 0; i < png.data.length; i += 4)
+    if (Math.abs(png.data[i] - 0xff) < 8 && Math.abs(png.data[i + 1] - 0xe0) < 8 &&
+        Math.abs(png.data[i + 2] - 0x66) < 8)
+      count++;
+  return count;
+}
+
+test('the sentence being read is framed on the screen too, and the frame goes at the end', async () => {
+  const page = await openReading(ipadUpright, { query: '?reading=1&screen=history-1' });
+  const view = await page.locator('#reading-view').boundingBox();
+  const above = { x: 0, y: 0, width: ipadUpright.viewport.width, height: Math.floor(view.y) };
+  const screen = await stillScreen(page, above);
+  assert.equal(await markerPixels(page, above), 0, 'nothing framed before ▶');
+  const all = await sentences(page);
+  await page.getByRole('button', { name: '読み上げ' }).click();
+  await page.waitForFunction(() => window.recordedSpeech.said.length === 1, null, timeout);
+  let framed = 0;
+  for (let i = 0; i < 50 && framed === 0; i++) {
+    await page.waitForTimeout(100);
+    framed = await markerPixels(page, screen);
+  }
+  // Two device pixels of frame or more around the heading, on both its long sides.
+  assert.ok(framed > 4 * 2 * screen.width * 0.3, `framed on the screen: ${framed} pixels`);
+  await shoot(page, 'ipad-upright-mark');
+  for (let i = 0; i < all.length; i++)
+    await page.evaluate(() => window.recordedSpeech.finish());
+  assert.equal(await page.locator('.sentence.reading').count(), 0);
+  let left = framed;
+  for (let i = 0; i < 50 && left > 0; i++) {
+    await page.waitForTimeout(100);
+    left = await markerPixels(page, above);
+  }
+  await shoot(page, 'ipad-upright-mark-end');
+  assert.equal(left, 0, 'the frame is gone once read to the end');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('with UDフォント the view shows its text in the universal-design face the page fetched', async () => {
   const page = await openReading(chromebook, { query: '?reading=1&ruby=1&font=ud&screen=history-1' });
   await page.waitForFunction(() => [...document.fonts].some((face) =>

@@ -13,12 +13,6 @@ pid=
 trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
 
 read -r displayWidth displayHeight < <(xdotool getdisplaygeometry)
-picture() { # window id: a digest of what it shows
-    import -window "$1" rgb:- | md5sum | cut -d' ' -f1
-}
-marked() { # window id: how many pixels show the marker of the sentence being read
-    import -window "$1" -depth 8 txt:- | grep -ci '#FFE066' || true
-}
 
 "$program" --mute --reading --screen history-1 &
 pid=$!

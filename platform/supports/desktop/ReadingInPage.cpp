@@ -7,7 +7,7 @@ bool exists() {
     return false;
 }
 
-void connect(std::function<void(bool)>) {}
+void connect(std::function<void(bool)>, std::function<void(int)>) {}
 
 void open(bool) {}
 

@@ -15,6 +15,11 @@ std::function<void(bool)>& whenOpened() {
     return opened;
 }
 
+std::function<void(int)>& whenReading() {
+    static std::function<void(int)> reading;
+    return reading;
+}
+
 emscripten::val script() {
     return emscripten::val::global("enkantanReading");
 }
@@ -30,17 +35,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void enkantan_reading_opened(int open) {
         whenOpened()(open != 0);
 }
 
+// From the script, as it reads a sentence aloud and when it ends.
+extern "C" EMSCRIPTEN_KEEPALIVE void enkantan_reading_sentence(int sentence) {
+    if (whenReading())
+        whenReading()(sentence);
+}
+
 bool exists() {
     return !script().isUndefined();
 }
 
-void connect(std::function<void(bool)> opened) {
+void connect(std::function<void(bool)> opened, std::function<void(int)> reading) {
     whenOpened() = std::move(opened);
+    whenReading() = std::move(reading);
     emscripten::val page = script();
     if (page.isUndefined())
         return;
     emscripten::val program = emscripten::val::object();
     program.set("opened", emscripten::val::module_property("_enkantan_reading_opened"));
+    program.set("reading", emscripten::val::module_property("_enkantan_reading_sentence"));
     page.call<void>("attach", program);
 }
 

@@ -188,7 +188,7 @@ TEST_F(MirrorTest, APressClicksFromTheEventLoopOnlyWhatTheMouseCouldClick) {
     QPushButton* stop = button(experiment, "stopButton"); // disabled until a run
     QMessageBox box(&experiment);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(Qt::WindowModal); // as the program asks
 
     struct Case {
         const char* what;
@@ -234,7 +234,7 @@ TEST_F(MirrorTest, AnInputDialogIsFilledInAndAnsweredFromThePage) {
         QInputDialog dialog(&experiment);
         dialog.setLabelText(QStringLiteral("何個の点を打ちますか？"));
         dialog.setTextValue(QStringLiteral("100"));
-        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setWindowModality(Qt::WindowModal); // as the program asks
         dialog.show();
         QApplication::processEvents();
         auto* field = dialog.findChild<QLineEdit*>();
@@ -268,7 +268,7 @@ TEST_F(MirrorTest, AMessageBoxIsAnsweredByItsButtonsLetters) {
         box.setText(QStringLiteral("終了していいですか？"));
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowModality(Qt::WindowModal); // as the program asks
         box.show();
         QApplication::processEvents();
         // Sent to the button that has the page's focus, whichever it is.

@@ -152,7 +152,7 @@ TEST_F(OutlineTest, TheExitQuestionIsAnAlertOverTheScreenItBlocks) {
     box.setWindowTitle(QStringLiteral("πの歴史"));
     box.setText(QStringLiteral("終了していいですか？"));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(Qt::WindowModal); // as the program asks
     box.show();
     QApplication::processEvents();
 
@@ -184,7 +184,7 @@ TEST_F(OutlineTest, AnInputDialogIsAFieldNamedByItsPrompt) {
     dialog.setWindowTitle(QStringLiteral("打つ点の個数の設定"));
     dialog.setLabelText(QStringLiteral("何個の点を打ちますか？"));
     dialog.setTextValue(QStringLiteral("100"));
-    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowModality(Qt::WindowModal); // as the program asks
     dialog.show();
     const Window window = outlineOf(dialog);
     EXPECT_EQ(window.kind, WindowKind::Dialog);

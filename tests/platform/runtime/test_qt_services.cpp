@@ -1,3 +1,4 @@
+#include "platform/accessibility/ModalBlocking.h"
 #include "platform/runtime/QtServices.h"
 #include "platform/runtime/TimeOfDay.h"
 
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -69,6 +71,39 @@ TEST(QtServices, InputBoxReturnsTheTextOrNothingOnCancel) {
     EXPECT_EQ(
         services.inputBox(owner, QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("100")),
         QString());
+}
+
+// A question waits over the window it was asked from, which cannot be used meanwhile; a window
+// beside it (the reading view, the サポート panel) can, and screen readers are told so.
+TEST(QtServices, AQuestionBlocksItsOwnWindowAndLeavesTheWindowsBesideItUsable) {
+    QtServices services;
+    QWidget owner;
+    auto* behind = new QPushButton(QStringLiteral("behind"), &owner);
+    owner.show();
+    QWidget beside;
+    auto* usable = new QPushButton(QStringLiteral("beside"), &beside);
+    beside.show();
+    int behindPressed = 0, besidePressed = 0;
+    QObject::connect(behind, &QPushButton::clicked, [&] { ++behindPressed; });
+    QObject::connect(usable, &QPushButton::clicked, [&] { ++besidePressed; });
+    whenDialogShows([&](QWidget* dialog) {
+        EXPECT_TRUE(modal_blocking::blocked(owner));
+        EXPECT_FALSE(modal_blocking::blocked(beside));
+        EXPECT_FALSE(modal_blocking::blocked(*dialog));
+        // Clicks as the window system hands them to the program, which keeps them from a
+        // window that is blocked.
+        for (QPushButton* button : {behind, usable})
+            QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                              button->geometry().center());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "still asking";
+        qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(
+        services.msgBox(owner, QStringLiteral("終了していいですか？"), QStringLiteral("πの歴史")),
+        msgBoxNo);
+    EXPECT_EQ(behindPressed, 0);
+    EXPECT_EQ(besidePressed, 1);
+    EXPECT_FALSE(modal_blocking::blocked(owner));
 }
 
 TEST(QtServices, ClockCountsSecondsSinceMidnight) {
