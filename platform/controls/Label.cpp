@@ -58,8 +58,11 @@ void Label::repaintChanges() {
 
 QRect Label::takeChangedArea() {
     changed_ = false;
-    const QRect area = lineChange().changedArea(painted_, text());
+    const bool byCharacter = lineOrigin().has_value();
+    const QRect area =
+        lineChange().changedArea(painted_, text(), byCharacter && paintedByCharacter_);
     painted_ = text();
+    paintedByCharacter_ = byCharacter;
     return area;
 }
 
@@ -146,11 +149,14 @@ void Label::changeEvent(QEvent* event) {
 void Label::paintEvent(QPaintEvent* event) {
     // Only a paint of all the text shows the new text; after a part of it (a window system's
     // expose, a picture of a corner) the change is still to be repainted at the next frame.
-    if ((QRegion(contentsRect()) - event->region()).isEmpty()) {
+    const bool whole = (QRegion(contentsRect()) - event->region()).isEmpty();
+    const std::optional<QPointF> origin = lineOrigin();
+    if (whole) {
         painted_ = text();
+        paintedByCharacter_ = origin.has_value();
         changed_ = false;
     }
-    if (const std::optional<QPointF> origin = lineOrigin()) {
+    if (origin) {
         QPainter painter(this);
         QStyleOption option;
         option.initFrom(this);

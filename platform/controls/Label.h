@@ -54,8 +54,9 @@ private:
     bool styleDrawsPlainText();
 
     bool border_ = false;
-    QString painted_;      // the text as last painted
-    bool changed_ = false; // the text changed since then
+    QString painted_;                 // the text as last painted
+    bool paintedByCharacter_ = false; // and whether it was drawn character by character
+    bool changed_ = false;            // the text changed since then
     std::optional<CharacterLayouts> characters_;
     QFont charactersFrom_; // the label's font the layouts were made for
     int charactersDpi_ = 0;
