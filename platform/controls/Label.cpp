@@ -17,6 +17,7 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
     setIndent(0);
     setMargin(0);
     setAutoFillBackground(true);
+    fillOwnBackground();
     placeInTwips(*this, designRect);
     // The label keeps the size it was placed at: a new text then asks its container for no
     // new layout, which QLabel would post at every change.
@@ -138,7 +139,22 @@ void Label::setBorder(bool border) {
     update();
 }
 
+void Label::fillOwnBackground() {
+    // Qt would fill the background with a painter of its own before each paint; the label's
+    // one painter fills it instead, where it is filled with a colour that hides everything
+    // behind it (decided again when shown: a screen may have the label show what is behind).
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+}
+
+void Label::showEvent(QShowEvent* event) {
+    fillOwnBackground();
+    QLabel::showEvent(event);
+}
+
 void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        fillOwnBackground();
     if (event->type() == QEvent::StyleChange)
         checkedStyle_ = nullptr; // a new style may come where the old one was
     if (event->type() == QEvent::FontChange)
@@ -156,17 +172,26 @@ void Label::paintEvent(QPaintEvent* event) {
         paintedByCharacter_ = origin.has_value();
         changed_ = false;
     }
+    const QBrush& fill = palette().brush(backgroundRole());
+    const auto fillBackground = [&](QPainter& painter) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+            for (const QRect& part : event->region())
+                painter.fillRect(part, fill);
+    };
     if (origin) {
         QPainter painter(this);
+        fillBackground(painter);
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        // The area was filled with the background before this paint.
-        const QBrush& fill = palette().brush(backgroundRole());
         const bool filled = autoFillBackground() && fill.style() == Qt::SolidPattern;
         characters_->draw(painter, *origin, line_, event->region(),
                           filled ? fill.color() : QColor());
     } else {
+        {
+            QPainter painter(this);
+            fillBackground(painter);
+        }
         QLabel::paintEvent(event);
     }
     if (border_ && !contentsRect().contains(event->rect())) {

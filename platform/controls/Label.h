@@ -35,6 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,6 +51,8 @@ private:
     // Lays the text out character by character into `line_` and gives where its top-left
     // is, as QLabel would place it; nothing when the text is QLabel's to draw.
     std::optional<QPointF> lineOrigin();
+    // The label fills its background itself where the background is opaque.
+    void fillOwnBackground();
     // Whether the label's style draws a label's text as Qt's text.
     bool styleDrawsPlainText();
 
