@@ -17,6 +17,7 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, const
     setIndent(0);
     setMargin(0);
     setAutoFillBackground(true);
+    fillOwnBackground();
     placeInTwips(*this, designRect);
     // The label keeps the size it was placed at: a new text then asks its container for no
     // new layout, which QLabel would post at every change.
@@ -58,8 +59,11 @@ void Label::repaintChanges() {
 
 QRect Label::takeChangedArea() {
     changed_ = false;
-    const QRect area = lineChange().changedArea(painted_, text());
+    const bool byCharacter = lineOrigin().has_value();
+    const QRect area =
+        lineChange().changedArea(painted_, text(), byCharacter && paintedByCharacter_);
     painted_ = text();
+    paintedByCharacter_ = byCharacter;
     return area;
 }
 
@@ -135,7 +139,22 @@ void Label::setBorder(bool border) {
     update();
 }
 
+void Label::fillOwnBackground() {
+    // Qt would fill the background with a painter of its own before each paint; the label's
+    // one painter fills it instead, where it is filled with a colour that hides everything
+    // behind it (decided again when shown: a screen may have the label show what is behind).
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+}
+
+void Label::showEvent(QShowEvent* event) {
+    fillOwnBackground();
+    QLabel::showEvent(event);
+}
+
 void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        fillOwnBackground();
     if (event->type() == QEvent::StyleChange)
         checkedStyle_ = nullptr; // a new style may come where the old one was
     if (event->type() == QEvent::FontChange)
@@ -146,21 +165,33 @@ void Label::changeEvent(QEvent* event) {
 void Label::paintEvent(QPaintEvent* event) {
     // Only a paint of all the text shows the new text; after a part of it (a window system's
     // expose, a picture of a corner) the change is still to be repainted at the next frame.
-    if ((QRegion(contentsRect()) - event->region()).isEmpty()) {
+    const bool whole = (QRegion(contentsRect()) - event->region()).isEmpty();
+    const std::optional<QPointF> origin = lineOrigin();
+    if (whole) {
         painted_ = text();
+        paintedByCharacter_ = origin.has_value();
         changed_ = false;
     }
-    if (const std::optional<QPointF> origin = lineOrigin()) {
+    const QBrush& fill = palette().brush(backgroundRole());
+    const auto fillBackground = [&](QPainter& painter) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+            for (const QRect& part : event->region())
+                painter.fillRect(part, fill);
+    };
+    if (origin) {
         QPainter painter(this);
+        fillBackground(painter);
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        // The area was filled with the background before this paint.
-        const QBrush& fill = palette().brush(backgroundRole());
         const bool filled = autoFillBackground() && fill.style() == Qt::SolidPattern;
         characters_->draw(painter, *origin, line_, event->region(),
                           filled ? fill.color() : QColor());
     } else {
+        {
+            QPainter painter(this);
+            fillBackground(painter);
+        }
         QLabel::paintEvent(event);
     }
     if (border_ && !contentsRect().contains(event->rect())) {

@@ -35,6 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,12 +51,15 @@ private:
     // Lays the text out character by character into `line_` and gives where its top-left
     // is, as QLabel would place it; nothing when the text is QLabel's to draw.
     std::optional<QPointF> lineOrigin();
+    // The label fills its background itself where the background is opaque.
+    void fillOwnBackground();
     // Whether the label's style draws a label's text as Qt's text.
     bool styleDrawsPlainText();
 
     bool border_ = false;
-    QString painted_;      // the text as last painted
-    bool changed_ = false; // the text changed since then
+    QString painted_;                 // the text as last painted
+    bool paintedByCharacter_ = false; // and whether it was drawn character by character
+    bool changed_ = false;            // the text changed since then
     std::optional<CharacterLayouts> characters_;
     QFont charactersFrom_; // the label's font the layouts were made for
     int charactersDpi_ = 0;

@@ -42,6 +42,9 @@ public:
     const QFont& font() const { return font_; }
     // The advance of a character, as Qt's layout of a line gives it.
     double advance(QChar c);
+    // Where a character's ink may reach, from the top-left of the line it stands at the start
+    // of.
+    const QRectF& reach(QChar c) { return character(c).reach; }
     // The line, or false when it must go through Qt's layout as a whole.
     bool layOut(QStringView text, Line& line);
     // Draws a line laid out here with its top-left at `origin`, leaving out the characters

@@ -27,11 +27,25 @@ double LineChange::advance(const QString& text, qsizetype from, qsizetype to) co
 
 QRect LineChange::firstChangedPixel(const QString& painted, const QString& now) const {
     // A pixel elsewhere would be painted and sent to the display as a piece of its own.
-    const double x = start(advance(now, 0, now.size())) + advance(now, 0, samePrefix(now, painted));
-    return QRect(std::clamp(static_cast<int>(x), area_.left(), area_.right()), area_.top(), 1, 1);
+    const qsizetype same = samePrefix(now, painted);
+    const double x = start(advance(now, 0, now.size())) + advance(now, 0, same);
+    const QString& changed = same < now.size() ? now : painted;
+    const double ink = same < changed.size() ? characters_.reach(changed[same]).top() : 0.0;
+    const int y = area_.top() + static_cast<int>(std::max(0.0, ink));
+    return QRect(std::clamp(static_cast<int>(x), area_.left(), area_.right()),
+                 std::min(y, area_.bottom()), 1, 1);
 }
 
-QRect LineChange::changedArea(const QString& painted, const QString& now) const {
+void LineChange::widenToInk(const QString& text, qsizetype from, qsizetype to, double& top,
+                            double& bottom) const {
+    for (qsizetype i = from; i < to; ++i) {
+        const QRectF& reach = characters_.reach(text[i]);
+        top = std::min(top, reach.top());
+        bottom = std::max(bottom, reach.bottom());
+    }
+}
+
+QRect LineChange::changedArea(const QString& painted, const QString& now, bool byCharacter) const {
     const qsizetype first = samePrefix(now, painted);
     qsizetype lastNow = now.size(), lastPainted = painted.size();
     while (lastNow > first && lastPainted > first && now[lastNow - 1] == painted[lastPainted - 1]) {
@@ -60,7 +74,18 @@ QRect LineChange::changedArea(const QString& painted, const QString& now) const 
     // Glyphs reach a little past their advance; a few pixels either side cover that, and the
     // rounding of where the text starts.
     const double margin = characters_.wholeHeight() / 4.0 + 2;
-    return QRectF(left - margin, area_.top(), right - left + 2 * margin, area_.height())
-               .toAlignedRect() &
+    double top = area_.top(), bottom = area_.bottom() + 1;
+    if (byCharacter) {
+        // Of a text whose width changed, every character from the first change on moves.
+        const bool moved = widthNow != widthPainted;
+        double inkTop = area_.height(), inkBottom = 0;
+        widenToInk(now, first, moved ? now.size() : lastNow, inkTop, inkBottom);
+        widenToInk(painted, first, moved ? painted.size() : lastPainted, inkTop, inkBottom);
+        if (inkTop < inkBottom) {
+            top = area_.top() + inkTop;
+            bottom = area_.top() + inkBottom;
+        }
+    }
+    return QRectF(left - margin, top, right - left + 2 * margin, bottom - top).toAlignedRect() &
            area_;
 }

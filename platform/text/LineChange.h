@@ -22,13 +22,19 @@ public:
     // run keep using the same few).
     double advance(const QString& text, qsizetype from, qsizetype to) const;
     // A pixel of the area that is painted again anyway when `painted` becomes `now`: where
-    // `now` first differs from it.
+    // `now` first differs from it, at the top of that character's ink.
     QRect firstChangedPixel(const QString& painted, const QString& now) const;
     // The part of the area to paint again when `painted` becomes `now`; empty when nothing
-    // changed.
-    QRect changedArea(const QString& painted, const QString& now) const;
+    // changed. Where both are drawn character by character from the area's top, it is cut to
+    // the lines the changed characters' ink may reach: the rest of the area keeps its pixels.
+    QRect changedArea(const QString& painted, const QString& now, bool byCharacter) const;
 
 private:
+    // The lines of the area that the ink of the characters [from, to) of `text` may reach, as
+    // [top, bottom); `top` and `bottom` are widened to take them in.
+    void widenToInk(const QString& text, qsizetype from, qsizetype to, double& top,
+                    double& bottom) const;
+
     CharacterLayouts& characters_;
     QRect area_;
     bool leftAligned_;

@@ -201,4 +201,22 @@ TEST_F(LabelCharacters, LeavesToQLabelWhatNeedsItsLayout) {
     }
 }
 
+// A label that fills its background hides what is behind it, painted in one piece with its
+// text; one that does not shows it, drawn or told apart from the label, at every place.
+TEST_F(LabelCharacters, ShowsWhatIsBehindItOnlyWhereItsBackgroundIsNotFilled) {
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(255, 0, 0)));
+    for (const bool filled : {true, false}) {
+        Label label(&window, QStringLiteral("label"), QStringLiteral("正 3角形"),
+                    {0, 0, 4575, 375});
+        label.setBackColor(QColor(0, 0, 255));
+        label.setAutoFillBackground(filled);
+        window.show();
+        const QImage shown = window.grab().toImage();
+        const QColor blank = shown.pixelColor(label.geometry().bottomRight() - QPoint(2, 2));
+        EXPECT_EQ(blank, filled ? QColor(0, 0, 255) : QColor(255, 0, 0)) << filled;
+        window.hide();
+    }
+}
+
 } // namespace

@@ -68,18 +68,16 @@ protected:
 };
 
 // Changes of every kind: a digit at the end, one amid the text, a new width (the text moves),
-// other characters, an empty text; after each frame the window shows the label as Qt paints
-// it.
+// other characters, an empty text, characters whose ink reaches other lines; after each frame the
+// window shows the label as Qt paints it.
 TEST_F(ShownPixelsTest, ALabelsChangesAreShownAsQtPaintsThem) {
-    const QString texts[] = {QStringLiteral("π＝ 3.14159265358979"),
-                             QStringLiteral("π＝ 3.14159265358971"),
-                             QStringLiteral("π＝ 3.14159205358971"),
-                             QStringLiteral("π＝ 3.1"),
-                             QStringLiteral("正 999角形"),
-                             QStringLiteral("正 1000角形"),
-                             QStringLiteral("打った点の総数＝ 34 / 100"),
-                             QString(),
-                             QStringLiteral("円周率")};
+    const QString texts[] = {
+        QStringLiteral("π＝ 3.14159265358979"), QStringLiteral("π＝ 3.14159265358971"),
+        QStringLiteral("π＝ 3.14159205358971"), QStringLiteral("π＝ 3.1"),
+        QStringLiteral("正 999角形"), QStringLiteral("正 1000角形"),
+        QStringLiteral("打った点の総数＝ 34 / 100"), QString(), QStringLiteral("円周率"),
+        // Characters reaching higher and lower than those before them.
+        QStringLiteral("x.y"), QStringLiteral("xÅgy"), QStringLiteral("x_gy")};
     for (const QString& text : texts) {
         label->setCaption(text);
         frame();

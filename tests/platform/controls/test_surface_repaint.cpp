@@ -204,8 +204,9 @@ TEST_F(RepaintTest, AFigureRedrawnStepByStepIsShownAsDrawnAndPaintedWhereItChang
     }
 }
 
-// A label whose text keeps its width repaints the characters that changed, not the whole
-// label and no pixel elsewhere; one whose width changes repaints all of it.
+// A label whose text keeps its width repaints the characters that changed, on the lines their
+// ink reaches, not the whole label and no pixel elsewhere; one whose width changes repaints all
+// of it.
 TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
     const QRect area = label->contentsRect();
     auto paints = labelPaintsChanging(QStringLiteral("π＝ 3.14159265358979"),
@@ -220,6 +221,13 @@ TEST_F(RepaintTest, ALabelRepaintsTheCharactersThatChanged) {
     ASSERT_EQ(paints.size(), 1u);
     EXPECT_GT(paints[0].rect.left(), area.left());
     EXPECT_LT(paints[0].rect.right(), area.right());
+    // Only the lines the digits' ink reaches, not those above and below them.
+    const QFontMetrics metrics(label->font());
+    const QRect ink = (metrics.boundingRect(u'3') | metrics.boundingRect(u'4'))
+                          .translated(0, area.top() + metrics.ascent());
+    EXPECT_LE(paints[0].rect.top(), ink.top());
+    EXPECT_GE(paints[0].rect.bottom(), ink.bottom());
+    EXPECT_LT(paints[0].rect.height(), area.height());
 
     paints = labelPaintsChanging(label->text(), QStringLiteral("π＝ 3.1"));
     ASSERT_EQ(paints.size(), 1u);

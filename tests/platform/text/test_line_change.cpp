@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +25,9 @@ TEST_F(Lines, AnUnchangedTextPaintsNothingAgain) {
     for (const bool left : {true, false}) {
         const LineChange change(characters, area, left);
         EXPECT_TRUE(
-            change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 3角形")).isEmpty());
-        EXPECT_TRUE(change.changedArea(QString(), QString()).isEmpty());
+            change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 3角形"), false)
+                .isEmpty());
+        EXPECT_TRUE(change.changedArea(QString(), QString(), true).isEmpty());
     }
 }
 
@@ -44,7 +47,7 @@ TEST_F(Lines, LeftAlignedTextIsPaintedAgainFromItsFirstChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now.toStdString());
-        const QRect changed = change.changedArea(c.painted, c.now);
+        const QRect changed = change.changedArea(c.painted, c.now, false);
         const double first = area.left() + width(c.now.left(c.same));
         const double end = area.left() + std::max(width(c.now), width(c.painted));
         EXPECT_LE(changed.left(), first);
@@ -58,9 +61,11 @@ TEST_F(Lines, LeftAlignedTextIsPaintedAgainFromItsFirstChange) {
 
 TEST_F(Lines, CentredTextIsPaintedAgainWhollyWhenItsWidthChanges) {
     const LineChange change(characters, area, false);
-    EXPECT_EQ(change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 10角形")), area);
+    EXPECT_EQ(change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 10角形"), false),
+              area);
     // The same width: the characters stay in place, and only the changed one is painted again.
-    const QRect digit = change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 4角形"));
+    const QRect digit =
+        change.changedArea(QStringLiteral("正 3角形"), QStringLiteral("正 4角形"), false);
     ASSERT_FALSE(digit.isEmpty());
     EXPECT_LT(digit.width(), area.width() / 3);
     const double start = area.left() + (area.width() - width(QStringLiteral("正 4角形"))) / 2;
@@ -74,10 +79,52 @@ TEST_F(Lines, TheFirstChangedPixelIsWhereTheTextsFirstDiffer) {
         left.firstChangedPixel(QStringLiteral("試行回数 12"), QStringLiteral("試行回数 13"));
     EXPECT_EQ(pixel.size(), QSize(1, 1));
     EXPECT_NEAR(pixel.left(), area.left() + width(QStringLiteral("試行回数 1")), 1.0);
-    EXPECT_EQ(pixel.top(), area.top());
+    EXPECT_TRUE(area.contains(pixel));
     // A change beyond the area's end asks for its last pixel.
     const QString longText(60, QChar(u'８'));
     EXPECT_EQ(left.firstChangedPixel(longText, longText + u'９').left(), area.right());
+}
+
+// Text drawn character by character is painted again only on the lines the ink of the changed
+// characters, before and after, may reach: a digit leaves the lines above and below it, a
+// character reaching higher or lower takes them in. The first changed pixel lies in what is
+// painted, and text drawn otherwise is painted again on every line.
+TEST_F(Lines, TextDrawnByCharacterIsPaintedAgainOnTheLinesItsInkReaches) {
+    const QRect tall(10, 4, 300, 40);
+    struct Case {
+        QString painted, now;
+        bool left;
+        QString changedPainted, changedNow; // the characters that changed, before and after
+    };
+    const Case cases[] = {
+        {QStringLiteral("正 3角形"), QStringLiteral("正 4角形"), false, QStringLiteral("3"),
+         QStringLiteral("4")},
+        {QStringLiteral("π＝ 3.1415"), QStringLiteral("π＝ 3.1416"), true, QStringLiteral("5"),
+         QStringLiteral("6")},
+        // A new width moves the rest of the line: all of it from the change on.
+        {QStringLiteral("x.y"), QStringLiteral("xÅgy"), true, QStringLiteral(".y"),
+         QStringLiteral("Ågy")},
+        {QStringLiteral("3.1"), QString(), true, QStringLiteral("3.1"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toStdString());
+        const LineChange change(characters, tall, c.left);
+        const QRect cut = change.changedArea(c.painted, c.now, true);
+        const QRect whole = change.changedArea(c.painted, c.now, false);
+        EXPECT_EQ(whole.top(), tall.top());
+        EXPECT_EQ(whole.height(), tall.height());
+        EXPECT_EQ(cut.left(), whole.left());
+        EXPECT_EQ(cut.width(), whole.width());
+        EXPECT_LT(cut.height(), tall.height());
+        QRectF ink;
+        for (const QChar ch : c.changedPainted + c.changedNow)
+            ink |= characters.reach(ch);
+        EXPECT_LE(cut.top(), tall.top() + std::max(0.0, ink.top()));
+        EXPECT_GE(cut.bottom() + 1, tall.top() + ink.bottom());
+        if (!c.now.isEmpty()) {
+            EXPECT_TRUE(cut.contains(change.firstChangedPixel(c.painted, c.now)));
+        }
+    }
 }
 
 } // namespace
