@@ -94,11 +94,8 @@ int main(int argc, char** argv) {
         panel->show();
     launch::endOnRequest(app, [&services] { services.end(); });
     screens.startUp(screen_names::screenNamed(start.screen).value_or(ScreenId::Title));
-    if (start.readingView) {
-        if (reading)
-            reading->show();
-        else
-            reading_in_page::open(start.furigana);
-    }
+    if (reading && start.readingView)
+        reading->show();
+    reading_in_page::followLink(start.furigana, start.readingView);
     return QApplication::exec();
 }

@@ -333,9 +333,11 @@
       if (open)
         program.opened(1);
     },
-    open(withFurigana) {
+    // The teacher's link: furigana also when the pupil opens the view later.
+    followLink(withFurigana, andOpen) {
       setFurigana(Boolean(withFurigana));
-      setOpen(true);
+      if (andOpen)
+        setOpen(true);
     },
     show(json) {
       content = JSON.parse(json);

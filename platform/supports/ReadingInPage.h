@@ -16,8 +16,8 @@ bool exists();
 // text only while it is open; and `reading` with the sentence it reads aloud (its index in the
 // text handed to it), -1 when none.
 void connect(std::function<void(bool)> opened, std::function<void(int)> reading);
-// Opens it, with furigana or not (the teacher's link).
-void open(bool furigana);
+// What the teacher's link asks of it: furigana or not, and whether it opens at once.
+void followLink(bool furigana, bool open);
 // Hands it the text to show, as reading_json makes it.
 void show(const QString& json);
 

@@ -56,7 +56,7 @@ function recordingSpeech({ voices }) {
   };
 }
 
-async function openReading(device, { voices = ['ja-JP'], query = '?reading=1&ruby=1&screen=history-1' } = {}) {
+async function openReading(device, { voices = ['ja-JP'], query = '?reading=1&ruby=1&screen=history-1', opened = true } = {}) {
   const context = await shared.browser.newContext({
     viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
   });
@@ -65,6 +65,9 @@ async function openReading(device, { voices = ['ja-JP'], query = '?reading=1&rub
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(shared.site.url + query + '&mute=1');
+  if (!opened) {
+    await page.getByRole('button', { name: 'よみやすく表示' }).click(timeout);
+  }
   await page.locator('#reading-view').waitFor(timeout);
   await page.waitForFunction(() => document.querySelectorAll('#reading-text .sentence').length > 0,
                              null, timeout);
@@ -256,6 +259,14 @@ test('on a phone the view stands over the screen and closes in one step', async 
   assert.ok(await page.locator('#reading-view').isHidden());
   await page.getByRole('button', { name: 'よみやすく表示' }).click();
   assert.ok(await page.locator('#reading-view').isVisible());
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a link with ruby=1 alone gives furigana when the pupil opens the view', async () => {
+  const page = await openReading(phone, { query: '?ruby=1&screen=history-1', opened: false });
+  assert.equal(await page.locator('#reading-view.furigana').count(), 1);
+  assert.equal(await page.getByRole('button', { name: 'ふりがな' }).getAttribute('aria-pressed'), 'true');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

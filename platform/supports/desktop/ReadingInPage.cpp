@@ -9,7 +9,7 @@ bool exists() {
 
 void connect(std::function<void(bool)>, std::function<void(int)>) {}
 
-void open(bool) {}
+void followLink(bool, bool) {}
 
 void show(const QString&) {}
 

@@ -57,10 +57,10 @@ void connect(std::function<void(bool)> opened, std::function<void(int)> reading)
     page.call<void>("attach", program);
 }
 
-void open(bool furigana) {
+void followLink(bool furigana, bool open) {
     emscripten::val page = script();
     if (!page.isUndefined())
-        page.call<void>("open", furigana);
+        page.call<void>("followLink", furigana, open);
 }
 
 void show(const QString& json) {
