@@ -32,6 +32,9 @@ struct Piece {
     RubySegment segment;
     int start = 0;
     bool lineEnd = false; // the "\n" that ends a line
+    bool word = false;    // a run of letters and digits
+
+    bool hasReading() const { return !segment.reading.isEmpty(); }
 };
 
 QList<Piece> piecesOf(const RubyText& text) {
@@ -54,7 +57,8 @@ QList<Piece> piecesOf(const RubyText& text) {
                                               base[end + 1].isDigit() && base[end - 1].isDigit())))
                     ++end;
             }
-            pieces.push_back({{base.mid(i, end - i), {}}, at + int(i), base[i] == u'\n'});
+            pieces.push_back(
+                {{base.mid(i, end - i), {}}, at + int(i), base[i] == u'\n', inWord(base[i])});
             i = end;
         }
         at += int(base.size());
@@ -72,11 +76,16 @@ QList<Cluster> clustersOf(const QList<Piece>& pieces) {
     QList<Cluster> clusters;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const bool joinsPrevious =
-            !clusters.isEmpty() && !piece.lineEnd && !pieces[i - 1].lineEnd &&
-            ((piece.segment.reading.isEmpty() && mayNotStartLine(piece.segment.base.front())) ||
-             (pieces[i - 1].segment.reading.isEmpty() &&
-              mayNotEndLine(pieces[i - 1].segment.base.back())));
+        const bool joinsPrevious = [&] {
+            if (clusters.isEmpty() || piece.lineEnd || pieces[i - 1].lineEnd)
+                return false;
+            const Piece& previous = pieces[i - 1];
+            // A number or a letter is read with the word it touches: 正ｎ角形, ２０００年.
+            if ((piece.word && previous.hasReading()) || (piece.hasReading() && previous.word))
+                return true;
+            return (!piece.hasReading() && mayNotStartLine(piece.segment.base.front())) ||
+                   (!previous.hasReading() && mayNotEndLine(previous.segment.base.back()));
+        }();
         if (joinsPrevious)
             clusters.back().last = i + 1;
         else
@@ -100,6 +109,17 @@ bool mayNotStartLine(QChar c) {
 
 bool mayNotEndLine(QChar c) {
     return noEnd.contains(c);
+}
+
+QList<Unit> unitsOf(const RubyText& text) {
+    const QList<Piece> pieces = piecesOf(text);
+    QList<Unit> units;
+    for (const Cluster& cluster : clustersOf(pieces)) {
+        Unit& unit = units.emplace_back();
+        for (qsizetype i = cluster.first; i < cluster.last; ++i)
+            unit.push_back(pieces[i].segment);
+    }
+    return units;
 }
 
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf) {

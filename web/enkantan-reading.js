@@ -39,6 +39,11 @@
     #reading-status { padding: 4px 8px; background: #fff3c0; color: #000; }
     #reading-text { flex: 1; overflow-y: auto; padding: 0.5em 0.8em; line-height: 2.1;
       line-break: strict; overflow-wrap: anywhere; }
+    /* A line breaks only between the units the program cut the text into; a unit wider than
+       the whole line breaks between its pieces, and a piece wider than it anywhere. */
+    #reading-text .unit { white-space: nowrap; }
+    #reading-text .unit.wide { white-space: normal; word-break: keep-all; }
+    #reading-text .unit:not(.wide) > wbr { display: none; } /* Chromium breaks at one in nowrap */
     #reading-text p { margin: 0 0 0.6em; }
     #reading-text .sentence { cursor: pointer; }
     #reading-text .sentence.reading { background: var(--marker, #ffe066); }
@@ -145,6 +150,7 @@
   function setSize(step) {
     size = Math.max(0, Math.min(sizes.length - 1, step));
     text.style.fontSize = sizes[size] + "px";
+    fitWideUnits();
     showState();
   }
 
@@ -156,6 +162,7 @@
   function setFurigana(on) {
     furigana = on;
     place();
+    fitWideUnits();
     showState();
   }
 
@@ -172,6 +179,46 @@
     speedText.textContent = `はやさ ${speed + 1}／${speeds.length}`;
     if (window.speechSynthesis && japaneseVoice() && status.textContent === noVoice)
       status.hidden = true;
+  }
+
+  // A piece of a unit: a word with its reading in ruby, or text.
+  function piece([base, reading]) {
+    if (!reading)
+      return document.createTextNode(base);
+    const ruby = document.createElement("ruby");
+    const rt = document.createElement("rt");
+    rt.textContent = reading;
+    ruby.append(base, rt);
+    return ruby;
+  }
+
+  // A unit the line holds whole, with the places where it breaks when it is wider than the
+  // line; spaces go as they are, for the browser to keep between words.
+  function unit(pieces) {
+    if (pieces.every(([base, reading]) => !reading && /^[ \t\n]+$/.test(base)))
+      return document.createTextNode(pieces.map(([base]) => base).join(""));
+    const made = document.createElement("span");
+    made.className = "unit";
+    pieces.forEach((p, i) => {
+      if (i > 0)
+        made.appendChild(document.createElement("wbr"));
+      made.appendChild(piece(p));
+    });
+    return made;
+  }
+
+  // The units wider than a line, which alone may break inside (as the desktop's view breaks
+  // them); looked at again whenever the width, the size, the face or the readings change.
+  function fitWideUnits() {
+    const units = text.querySelectorAll(".unit");
+    for (const u of units)
+      u.classList.remove("wide");
+    const line = text.querySelector("p");
+    if (!line || line.clientWidth === 0)
+      return;
+    const wide = [...units].filter((u) => u.getBoundingClientRect().width > line.clientWidth);
+    for (const u of wide)
+      u.classList.add("wide");
   }
 
   // The text, paragraph by paragraph, each sentence a span a tap reads from, each word with a
@@ -191,17 +238,8 @@
         span.className = "sentence";
         const index = made.length;
         span.dataset.index = String(index);
-        for (const [base, reading] of sentence.segments) {
-          if (!reading) {
-            span.append(base);
-            continue;
-          }
-          const ruby = document.createElement("ruby");
-          const rt = document.createElement("rt");
-          rt.textContent = reading;
-          ruby.append(base, rt);
-          span.appendChild(ruby);
-        }
+        for (const pieces of sentence.units)
+          span.append(unit(pieces), document.createElement("wbr"));
         span.addEventListener("click", () => readFrom(index));
         p.appendChild(span);
         made.push({ element: span, spoken: sentence.spoken });
@@ -209,6 +247,7 @@
       paragraphs.push(p);
     }
     text.replaceChildren(...paragraphs);
+    fitWideUnits();
     // Reading goes on while the sentence being read is still there (more of the page printed).
     const same = current >= 0 && current < made.length && sentences[current] &&
       sentences[current].spoken === made[current].spoken;
@@ -307,9 +346,12 @@
   }
 
   window.addEventListener("resize", () => {
-    if (open)
+    if (open) {
       place();
+      fitWideUnits();
+    }
   });
+  document.fonts?.addEventListener?.("loadingdone", fitWideUnits); // the UD face, fetched late
 
   window.enkantanReading = {
     // The program has started: its handlers, and the view's button is shown.

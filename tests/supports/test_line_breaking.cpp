@@ -76,6 +76,14 @@ TEST(LineBreaking, NeverSplitsAWordWithItsReading) {
                         {QStringLiteral("値"), QStringLiteral("あたい")},
                         {QStringLiteral("。"), {}}};
     EXPECT_EQ(shown(breakLines(word, 4, unitWidth)), QStringLiteral("あいう|{値|あたい}。"));
+    // A letter or number between words with readings goes with them: not 正ｎ | 角形.
+    const RubyText polygon{{QStringLiteral("あいう"), {}},
+                           {QStringLiteral("正"), QStringLiteral("せい")},
+                           {QStringLiteral("ｎ"), {}},
+                           {QStringLiteral("角形"), QStringLiteral("かっけい")},
+                           {QStringLiteral("の"), {}}};
+    EXPECT_EQ(shown(breakLines(polygon, 5, unitWidth)),
+              QStringLiteral("あいう|{正|せい}ｎ{角形|かっけい}の"));
 }
 
 TEST(LineBreaking, EndsALineAtEachNewlineAndTellsWhereEachLineStands) {
