@@ -41,8 +41,8 @@
       line-break: strict; overflow-wrap: anywhere; }
     /* A line breaks only between the units the program cut the text into; a unit wider than
        the whole line breaks between its pieces, and a piece wider than it anywhere. */
-    #reading-text .unit { white-space: nowrap; }
-    #reading-text .unit.wide { white-space: normal; word-break: keep-all; }
+    #reading-text .unit, #reading-text .piece { white-space: nowrap; }
+    #reading-text .wide { white-space: normal; word-break: keep-all; }
     #reading-text .unit:not(.wide) > wbr { display: none; } /* Chromium breaks at one in nowrap */
     #reading-text p { margin: 0 0 0.6em; }
     #reading-text .sentence { cursor: pointer; }
@@ -193,32 +193,42 @@
   }
 
   // A unit the line holds whole, with the places where it breaks when it is wider than the
-  // line; spaces go as they are, for the browser to keep between words.
+  // line, each of its pieces whole in turn; spaces go as they are, for the browser to keep
+  // between words.
   function unit(pieces) {
     if (pieces.every(([base, reading]) => !reading && /^[ \t\n]+$/.test(base)))
       return document.createTextNode(pieces.map(([base]) => base).join(""));
     const made = document.createElement("span");
     made.className = "unit";
+    if (pieces.length === 1) {
+      made.appendChild(piece(pieces[0]));
+      return made;
+    }
     pieces.forEach((p, i) => {
       if (i > 0)
         made.appendChild(document.createElement("wbr"));
-      made.appendChild(piece(p));
+      const whole = document.createElement("span");
+      whole.className = "piece";
+      whole.appendChild(piece(p));
+      made.appendChild(whole);
     });
     return made;
   }
 
-  // The units wider than a line, which alone may break inside (as the desktop's view breaks
+  // The units wider than a line, which alone may break between their pieces, and the pieces
+  // of those wider than a line, which alone may break anywhere (as the desktop's view breaks
   // them); looked at again whenever the width, the size, the face or the readings change.
   function fitWideUnits() {
-    const units = text.querySelectorAll(".unit");
-    for (const u of units)
-      u.classList.remove("wide");
+    for (const made of text.querySelectorAll(".wide"))
+      made.classList.remove("wide");
     const line = text.querySelector("p");
     if (!line || line.clientWidth === 0)
       return;
-    const wide = [...units].filter((u) => u.getBoundingClientRect().width > line.clientWidth);
-    for (const u of wide)
-      u.classList.add("wide");
+    const wider = (made) => made.getBoundingClientRect().width > line.clientWidth;
+    const units = [...text.querySelectorAll(".unit")].filter(wider);
+    const pieces = units.flatMap((u) => [...u.querySelectorAll(".piece")]).filter(wider);
+    for (const made of [...units, ...pieces])
+      made.classList.add("wide");
   }
 
   // The text, paragraph by paragraph, each sentence a span a tap reads from, each word with a

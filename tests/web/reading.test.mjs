@@ -9,6 +9,7 @@ import { test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
+import { faultsOf, laidOutLines } from './reading-lines.mjs';
 import { devices, openOnDevice, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
@@ -239,102 +240,6 @@ test("with the browser's own speech synthesis, where it has a Japanese voice", a
   await page.close();
 });
 
-// The lines of the view's text as laid out, per paragraph: each base character (the readings
-// left out) with the line it stands on, the unit and the ruby word it belongs to, and whether
-// it sticks out of the text's box sideways.
-function laidOutLines() {
-  const text = document.getElementById('reading-text');
-  const box = text.getBoundingClientRect();
-  const right = box.right - parseFloat(getComputedStyle(text).paddingRight);
-  const step = parseFloat(getComputedStyle(text).fontSize) / 2;
-  const units = [...text.querySelectorAll('.unit')];
-  const rubies = [...text.querySelectorAll('ruby')];
-  const paragraphs = [];
-  for (const p of text.querySelectorAll('p')) {
-    const lines = [];
-    let top = null;
-    const walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (node.parentElement.closest('rt'))
-        continue;
-      const unit = node.parentElement.closest('.unit');
-      for (let i = 0; i < node.data.length; i++) {
-        const range = document.createRange();
-        range.setStart(node, i);
-        range.setEnd(node, i + 1);
-        const rect = [...range.getClientRects()].find((r) => r.width > 0);
-        if (!rect)
-          continue;
-        if (top === null || rect.top > top + step) {
-          lines.push([]);
-          top = rect.top;
-        }
-        lines.at(-1).push({
-          c: node.data[i], out: rect.right > right + 1,
-          unit: unit ? units.indexOf(unit) : -1, wide: Boolean(unit?.classList.contains('wide')),
-          piece: unit ? [...unit.childNodes].indexOf(node.parentElement.closest('ruby') ?? node) : -1,
-          ruby: rubies.indexOf(node.parentElement.closest('ruby')),
-        });
-      }
-    }
-    paragraphs.push(lines);
-  }
-  return { paragraphs, sideways: text.scrollWidth - text.clientWidth };
-}
-
-const noLineStart = '、。，．,.・：；:;？！?!…‥ー－～〜々ゝゞヽヾ）］｝〕〉》」』】)]}' +
-  'ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮｰﾞﾟ､｡･｣％%';
-const noLineEnd = '（［｛〔〈《「『【([{｢';
-const inWord = (c) => /[\p{Script=Latin}\p{Script=Greek}\p{Nd}]/u.test(c);
-
-// What is wrong with the lines: a line that starts or ends where Japanese text may not break,
-// a ruby word, a number or a unit split, a piece of a unit wider than the line split, or text
-// out of the box sideways.
-function faultsOf({ paragraphs, sideways }) {
-  const faults = [];
-  const lineOf = (key) => {
-    const seen = new Map();
-    paragraphs.forEach((lines, p) => lines.forEach((line, l) => {
-      for (const c of line) {
-        const k = key(c);
-        if (k === null)
-          continue;
-        if (seen.has(k) && seen.get(k).line !== `${p}:${l}`)
-          seen.get(k).split = true;
-        seen.set(k, { line: `${p}:${l}`, split: seen.get(k)?.split ?? false, c: c.c });
-      }
-    }));
-    return [...seen.values()].filter((s) => s.split).map((s) => s.c);
-  };
-  for (const lines of paragraphs)
-    lines.forEach((line, l) => {
-      const shown = line.map((c) => c.c).join('');
-      if (l > 0 && noLineStart.includes(shown[0]))
-        faults.push(`a line starts with ${shown[0]}: ${shown}`);
-      if (l < lines.length - 1 && noLineEnd.includes(shown.at(-1)))
-        faults.push(`a line ends with ${shown.at(-1)}: ${shown}`);
-      // An ideographic space may hang past the line's end, as it does in print.
-      if (line.some((c) => c.out && !/\s/.test(c.c)))
-        faults.push(`out of the box: ${shown}`);
-      // A number or a Latin word is kept whole, and with the word with a reading it touches,
-      // unless it stands in a unit wider than the whole line.
-      const next = lines[l + 1]?.[0];
-      const last = line.at(-1);
-      if (next && !last.wide && ((inWord(last.c) && (inWord(next.c) || next.ruby >= 0)) ||
-                                 (last.ruby >= 0 && inWord(next.c))))
-        faults.push(`a word split: ${shown} | ${lines[l + 1].map((c) => c.c).join('')}`);
-    });
-  for (const c of lineOf((c) => (c.ruby >= 0 ? c.ruby : null)))
-    faults.push(`a ruby word split at ${c}`);
-  for (const c of lineOf((c) => (c.unit >= 0 && !c.wide ? c.unit : null)))
-    faults.push(`a unit split at ${c}`);
-  for (const c of lineOf((c) => (c.wide ? `${c.unit}:${c.piece}` : null)))
-    faults.push(`a piece of a wide unit split at ${c}`);
-  if (sideways > 0)
-    faults.push(`the text runs ${sideways} px out sideways`);
-  return faults;
-}
-
 async function pressNext(page, times) {
   for (let i = 0; i < times; i++) {
     const before = await viewText(page);
@@ -344,29 +249,35 @@ async function pressNext(page, times) {
   }
 }
 
-// The lesson's page of ＢＣ２０００年 (a unit wider than a phone's line at the largest size)
-// and the longest page of the second period, with 小数第１６桁 and 正ｎ角形.
+// The lesson's pages of ＢＣ２０００年 (a unit wider than a phone's line at the largest size)
+// and of ３．１４１５９２９２ (a number wider than it), and the longest page of the second period,
+// with 小数第１６桁 and 正ｎ角形.
 for (const device of [phone, ipadUpright])
   test(`on ${device.name} the view's lines break only where Japanese text breaks, at every size`, async () => {
-    for (const [screen, nexts] of [['history-1', 1], ['history-2', 8]]) {
+    for (const [screen, pages] of [['history-1', [1, 3]], ['history-2', [8]]]) {
       const page = await openReading(device, { query: `?reading=1&ruby=1&screen=${screen}` });
-      await pressNext(page, nexts);
       const view = page.locator('#reading-view');
       const smaller = view.getByRole('button', { name: '文字を小さく' });
       const larger = view.getByRole('button', { name: '文字を大きく' });
-      while (!(await smaller.isDisabled()))
-        await smaller.click();
-      for (let size = 1; ; size++) {
-        for (const furigana of [true, false]) {
-          const lines = await page.evaluate(laidOutLines);
-          assert.deepEqual(faultsOf(lines), [], `${screen}, size ${size}, furigana ${furigana}`);
-          await view.getByRole('button', { name: 'ふりがな', exact: true }).click();
+      let shown = 0;
+      for (const pageNumber of pages) {
+        await pressNext(page, pageNumber - shown);
+        shown = pageNumber;
+        while (!(await smaller.isDisabled()))
+          await smaller.click();
+        for (let size = 1; ; size++) {
+          for (const furigana of [true, false]) {
+            const lines = await page.evaluate(laidOutLines);
+            assert.deepEqual(faultsOf(lines), [],
+                             `${screen} page ${pageNumber}, size ${size}, furigana ${furigana}`);
+            await view.getByRole('button', { name: 'ふりがな', exact: true }).click();
+          }
+          if (await larger.isDisabled())
+            break;
+          await larger.click();
         }
-        if (await larger.isDisabled())
-          break;
-        await larger.click();
+        await shoot(page, `lines-${screen}-${pageNumber}-${device.name.replaceAll(' ', '-')}`);
       }
-      await shoot(page, `lines-${screen}-${device.name.replaceAll(' ', '-')}`);
       assert.deepEqual(page.errors, []);
       await page.context().close();
     }
