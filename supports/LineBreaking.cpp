@@ -22,8 +22,9 @@ bool inWord(QChar c) {
     return script == QChar::Script_Latin || script == QChar::Script_Greek;
 }
 
+// What stands between two digits inside one number: a point, a comma, a fraction's bar.
 bool isNumberPoint(QChar c) {
-    return c == u'.' || c == u'．' || c == u',' || c == u'，';
+    return c == u'.' || c == u'．' || c == u',' || c == u'，' || c == u'/' || c == u'／';
 }
 
 // The smallest pieces a line is made of: a word with its reading, a run of letters and

@@ -10,8 +10,8 @@
 // break between any two characters except that no line starts with a closing bracket, a
 // comma or full stop, a small kana, the long-vowel mark and the like, and no line ends with an
 // opening bracket; a word with its reading is never split, nor a run of Latin letters and
-// digits (with the points inside a number), nor such a run from a word with a reading that it
-// touches (正ｎ角形, ＢＣ２０００年, 第３５桁). A "\n" in the text ends a line.
+// digits (with the points and fraction bars inside a number), nor such a run from a word with a
+// reading that it touches (正ｎ角形, ＢＣ２０００年, 第３５桁). A "\n" in the text ends a line.
 namespace line_breaking {
 
 // The width a piece of the text takes on a line (a word with a reading: the wider of the

@@ -50,6 +50,7 @@ TEST(LineBreaking, KeepsPunctuationSmallKanaAndBracketsOnTheRightSideOfABreak) {
         // wider than the line.
         {u"値は3.14159です", 4, u"値は|3.14159|です"},
         {u"π＝３．１４１６と", 4, u"π＝|３．１４１６|と"},
+        {u"π＝３５５／１１３で", 4, u"π＝|３５５／１１３|で"},
         {u"約2000年だ", 5, u"約2000|年だ"},
         {u"In English too", 8, u"In |English |too"},
         // Nothing but characters that may not start a line: broken where it must be.
