@@ -152,12 +152,25 @@ QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf
             total += widths.emplace_back(widthOf(pieces[i].segment));
         if (used > 0 && used + total > width)
             close(head.start);
-        // A cluster wider than a whole line is broken between its pieces as a last resort.
+        // A cluster wider than a whole line is broken between its pieces as a last resort, and
+        // a number or word wider than the line between its characters.
         for (qsizetype i = cluster.first; i < cluster.last; ++i) {
+            const Piece& piece = pieces[i];
             const qreal w = widths[i - cluster.first];
+            if (w > width && piece.word) {
+                for (qsizetype at = 0; at < piece.segment.base.size(); ++at) {
+                    const Piece character{{piece.segment.base.mid(at, 1), {}},
+                                          piece.start + int(at)};
+                    const qreal cw = widthOf(character.segment);
+                    if (used > 0 && used + cw > width)
+                        close(character.start);
+                    put(character, cw);
+                }
+                continue;
+            }
             if (used > 0 && used + w > width && total > width)
-                close(pieces[i].start);
-            put(pieces[i], w);
+                close(piece.start);
+            put(piece, w);
         }
     }
     // A "\n" at the very end ends the last line; it begins none.

@@ -25,8 +25,10 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// Lines no wider than `width` where the rules allow it; a piece that cannot be broken and is
-// wider than the width stands alone on its line.
+// Lines no wider than `width` where the rules allow it; as a last resort, what the rules keep
+// together but is wider than the width is broken between its pieces, and a number or word
+// wider than the width between its characters. A word with a reading wider than the width
+// stands alone on its line.
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf);
 
 // The text cut where a line may break, for a view that fits the lines itself (the page's):

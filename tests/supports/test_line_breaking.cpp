@@ -46,11 +46,12 @@ TEST(LineBreaking, KeepsPunctuationSmallKanaAndBracketsOnTheRightSideOfABreak) {
         {u"コンピューター", 4, u"コン|ピュー|ター"},
         {u"ｺﾝﾋﾟｭｰﾀ", 4, u"ｺﾝ|ﾋﾟｭｰ|ﾀ"},
         {u"まってっ", 2, u"まっ|てっ"},
-        // Latin letters and digits, the point in a number included, stay together, even when
-        // wider than the line.
-        {u"値は3.14159です", 4, u"値は|3.14159|です"},
-        {u"π＝３．１４１６と", 4, u"π＝|３．１４１６|と"},
-        {u"π＝３５５／１１３で", 4, u"π＝|３５５／１１３|で"},
+        // Latin letters and digits, the point in a number included, stay together; only what is
+        // wider than a whole line is broken between its characters.
+        {u"値は3.14159です", 7, u"値は|3.14159|です"},
+        {u"π＝３．１４１６と", 6, u"π＝|３．１４１６|と"},
+        {u"π＝３５５／１１３で", 7, u"π＝|３５５／１１３|で"},
+        {u"値は3.14159です", 4, u"値は|3.14|159で|す"},
         {u"約2000年だ", 5, u"約2000|年だ"},
         {u"In English too", 8, u"In |English |too"},
         // Nothing but characters that may not start a line: broken where it must be.
