@@ -39,10 +39,12 @@
     #reading-status { padding: 4px 8px; background: #fff3c0; color: #000; }
     #reading-text { flex: 1; overflow-y: auto; padding: 0.5em 0.8em; line-height: 2.1;
       line-break: strict; overflow-wrap: anywhere; }
-    /* A line breaks only between the units the program cut the text into; a unit wider than
-       the whole line breaks between its pieces, and a piece wider than it anywhere. */
+    /* A line breaks only between the units the program cut the text into. A unit wider than
+       the whole line starts a line of its own and breaks between its pieces, and a piece wider
+       than the line between any two characters, as the desktop's view breaks them. */
     #reading-text .unit, #reading-text .piece { white-space: nowrap; }
-    #reading-text .wide { white-space: normal; word-break: keep-all; }
+    #reading-text .wide { white-space: normal; word-break: break-all; }
+    #reading-text .unit.wide.after::before { content: "\\A"; white-space: pre; }
     #reading-text .unit:not(.wide) > wbr { display: none; } /* Chromium breaks at one in nowrap */
     #reading-text p { margin: 0 0 0.6em; }
     #reading-text .sentence { cursor: pointer; }
@@ -215,12 +217,13 @@
     return made;
   }
 
-  // The units wider than a line, which alone may break between their pieces, and the pieces
-  // of those wider than a line, which alone may break anywhere (as the desktop's view breaks
-  // them); looked at again whenever the width, the size, the face or the readings change.
+  // The units wider than a line, which alone may break between their pieces, each on a new
+  // line after what went before it in its paragraph, and the pieces of those wider than a
+  // line, which alone may break anywhere (as the desktop's view breaks them); looked at again
+  // whenever the width, the size, the face or the readings change.
   function fitWideUnits() {
     for (const made of text.querySelectorAll(".wide"))
-      made.classList.remove("wide");
+      made.classList.remove("wide", "after");
     const line = text.querySelector("p");
     if (!line || line.clientWidth === 0)
       return;
@@ -229,6 +232,9 @@
     const pieces = units.flatMap((u) => [...u.querySelectorAll(".piece")]).filter(wider);
     for (const made of [...units, ...pieces])
       made.classList.add("wide");
+    for (const u of units)
+      if (u.closest("p").querySelector(".unit") !== u)
+        u.classList.add("after");
   }
 
   // The text, paragraph by paragraph, each sentence a span a tap reads from, each word with a
