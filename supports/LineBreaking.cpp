@@ -22,8 +22,9 @@ bool inWord(QChar c) {
     return script == QChar::Script_Latin || script == QChar::Script_Greek;
 }
 
+// What stands between two digits inside one number: a point, a comma, a fraction's bar.
 bool isNumberPoint(QChar c) {
-    return c == u'.' || c == u'．' || c == u',' || c == u'，';
+    return c == u'.' || c == u'．' || c == u',' || c == u'，' || c == u'/' || c == u'／';
 }
 
 // The smallest pieces a line is made of: a word with its reading, a run of letters and
@@ -32,6 +33,9 @@ struct Piece {
     RubySegment segment;
     int start = 0;
     bool lineEnd = false; // the "\n" that ends a line
+    bool word = false;    // a run of letters and digits
+
+    bool hasReading() const { return !segment.reading.isEmpty(); }
 };
 
 QList<Piece> piecesOf(const RubyText& text) {
@@ -54,7 +58,8 @@ QList<Piece> piecesOf(const RubyText& text) {
                                               base[end + 1].isDigit() && base[end - 1].isDigit())))
                     ++end;
             }
-            pieces.push_back({{base.mid(i, end - i), {}}, at + int(i), base[i] == u'\n'});
+            pieces.push_back(
+                {{base.mid(i, end - i), {}}, at + int(i), base[i] == u'\n', inWord(base[i])});
             i = end;
         }
         at += int(base.size());
@@ -72,11 +77,16 @@ QList<Cluster> clustersOf(const QList<Piece>& pieces) {
     QList<Cluster> clusters;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const bool joinsPrevious =
-            !clusters.isEmpty() && !piece.lineEnd && !pieces[i - 1].lineEnd &&
-            ((piece.segment.reading.isEmpty() && mayNotStartLine(piece.segment.base.front())) ||
-             (pieces[i - 1].segment.reading.isEmpty() &&
-              mayNotEndLine(pieces[i - 1].segment.base.back())));
+        const bool joinsPrevious = [&] {
+            if (clusters.isEmpty() || piece.lineEnd || pieces[i - 1].lineEnd)
+                return false;
+            const Piece& previous = pieces[i - 1];
+            // A number or a letter is read with the word it touches: 正ｎ角形, ２０００年.
+            if ((piece.word && previous.hasReading()) || (piece.hasReading() && previous.word))
+                return true;
+            return (!piece.hasReading() && mayNotStartLine(piece.segment.base.front())) ||
+                   (!previous.hasReading() && mayNotEndLine(previous.segment.base.back()));
+        }();
         if (joinsPrevious)
             clusters.back().last = i + 1;
         else
@@ -85,28 +95,28 @@ QList<Cluster> clustersOf(const QList<Piece>& pieces) {
     return clusters;
 }
 
-// The pieces with each run of letters and digits that stands in a cluster wider than a whole
-// line cut into its characters: as a last resort the line breaks inside the run (a long
-// number at a large size), and what may not start a line still goes with its last character.
-QList<Piece> cutWhereTooWide(const QList<Piece>& pieces, qreal width, const WidthOf& widthOf) {
-    QList<Piece> cut;
-    for (const Cluster& cluster : clustersOf(pieces)) {
-        qreal total = 0;
-        for (qsizetype i = cluster.first; i < cluster.last; ++i)
-            total += widthOf(pieces[i].segment);
-        for (qsizetype i = cluster.first; i < cluster.last; ++i) {
-            const Piece& piece = pieces[i];
-            const QString& base = piece.segment.base;
-            if (total <= width || !piece.segment.reading.isEmpty() || base.size() < 2 ||
-                !inWord(base.front())) {
-                cut.push_back(piece);
-                continue;
-            }
-            for (qsizetype k = 0; k < base.size(); ++k)
-                cut.push_back({{base.mid(k, 1), {}}, piece.start + int(k), false});
+// The last resort for a cluster wider than a whole line: its pieces with each run of letters
+// and digits cut into its characters, grouped again as the rules keep them (a digit with the
+// ・・・ after it), so that a line still never starts with what may not start one.
+struct LastResort {
+    QList<Piece> atoms;
+    QList<Cluster> parts; // of the atoms
+};
+
+LastResort lastResortOf(const QList<Piece>& pieces, const Cluster& cluster) {
+    LastResort out;
+    for (qsizetype i = cluster.first; i < cluster.last; ++i) {
+        const Piece& piece = pieces[i];
+        if (!piece.word) {
+            out.atoms.push_back(piece);
+            continue;
         }
+        for (qsizetype k = 0; k < piece.segment.base.size(); ++k)
+            out.atoms.push_back(
+                {{piece.segment.base.mid(k, 1), {}}, piece.start + int(k), false, true});
     }
-    return cut;
+    out.parts = clustersOf(out.atoms);
+    return out;
 }
 
 void append(RubyText& line, const RubySegment& segment) {
@@ -126,8 +136,30 @@ bool mayNotEndLine(QChar c) {
     return noEnd.contains(c);
 }
 
+QList<Unit> unitsOf(const RubyText& text) {
+    const QList<Piece> pieces = piecesOf(text);
+    QList<Unit> units;
+    for (const Cluster& cluster : clustersOf(pieces)) {
+        // Its pieces are where it breaks as a last resort, as breakLines breaks it.
+        const LastResort resort = lastResortOf(pieces, cluster);
+        Unit& unit = units.emplace_back();
+        for (const Cluster& part : resort.parts) {
+            bool joining = false;
+            for (qsizetype i = part.first; i < part.last; ++i) {
+                const RubySegment& segment = resort.atoms[i].segment;
+                if (joining && segment.reading.isEmpty())
+                    unit.back().base += segment.base;
+                else
+                    unit.push_back(segment);
+                joining = segment.reading.isEmpty();
+            }
+        }
+    }
+    return units;
+}
+
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf) {
-    const QList<Piece> pieces = cutWhereTooWide(piecesOf(text), width, widthOf);
+    const QList<Piece> pieces = piecesOf(text);
     QList<Line> lines;
     if (pieces.isEmpty())
         return lines;
@@ -155,12 +187,27 @@ QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf
             total += widths.emplace_back(widthOf(pieces[i].segment));
         if (used > 0 && used + total > width)
             close(head.start);
-        // A cluster wider than a whole line is broken between its pieces as a last resort.
-        for (qsizetype i = cluster.first; i < cluster.last; ++i) {
-            const qreal w = widths[i - cluster.first];
-            if (used > 0 && used + w > width && total > width)
-                close(pieces[i].start);
-            put(pieces[i], w);
+        if (total <= width) {
+            for (qsizetype i = cluster.first; i < cluster.last; ++i)
+                put(pieces[i], widths[i - cluster.first]);
+            continue;
+        }
+        // Wider than a whole line: broken where the rules still allow inside it, and a part
+        // wider than the line between its atoms.
+        const LastResort resort = lastResortOf(pieces, cluster);
+        for (const Cluster& part : resort.parts) {
+            QList<qreal> atomWidths;
+            qreal partWidth = 0;
+            for (qsizetype i = part.first; i < part.last; ++i)
+                partWidth += atomWidths.emplace_back(widthOf(resort.atoms[i].segment));
+            if (used > 0 && used + partWidth > width)
+                close(resort.atoms[part.first].start);
+            for (qsizetype i = part.first; i < part.last; ++i) {
+                const qreal w = atomWidths[i - part.first];
+                if (used > 0 && used + w > width)
+                    close(resort.atoms[i].start);
+                put(resort.atoms[i], w);
+            }
         }
     }
     // A "\n" at the very end ends the last line; it begins none.

@@ -10,7 +10,8 @@
 // break between any two characters except that no line starts with a closing bracket, a
 // comma or full stop, a small kana, the long-vowel mark and the like, and no line ends with an
 // opening bracket; a word with its reading is never split, nor a run of Latin letters and
-// digits (with the points inside a number). A "\n" in the text ends a line.
+// digits (with the points and fraction bars inside a number), nor such a run from a word with a
+// reading that it touches (正ｎ角形, ＢＣ２０００年, 第３５桁). A "\n" in the text ends a line.
 namespace line_breaking {
 
 // The width a piece of the text takes on a line (a word with a reading: the wider of the
@@ -24,10 +25,18 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// Lines no wider than `width` where the rules allow it; a run of letters and digits too wide
-// for a line is broken inside it, and a word with its reading wider than the width stands
-// alone on its line.
+// Lines no wider than `width` where the rules allow it; as a last resort, what the rules keep
+// together but is wider than the width is broken between its pieces, and a number or word
+// wider than the width between its characters. A word with a reading wider than the width
+// stands alone on its line.
 QList<Line> breakLines(const RubyText& text, qreal width, const WidthOf& widthOf);
+
+// The text cut where a line may break, for a view that fits the lines itself (the page's):
+// each unit is what a line holds whole, as its pieces (a word with its reading, a run of
+// letters and digits, or one character). A unit wider than a whole line breaks between its
+// pieces as a last resort; a "\n" is a unit of its own.
+using Unit = RubyText;
+QList<Unit> unitsOf(const RubyText& text);
 
 // Whether a line may not start with `c`, or may not end with it.
 bool mayNotStartLine(QChar c);

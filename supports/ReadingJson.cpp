@@ -1,6 +1,7 @@
 #include "supports/ReadingJson.h"
 
 #include "platform/design/ThemeColours.h"
+#include "supports/LineBreaking.h"
 
 #include <QColor>
 #include <QJsonArray>
@@ -15,11 +16,15 @@ QString toJson(const ReadingContent& content) {
     for (const ReadingParagraph& paragraph : content) {
         QJsonArray sentences;
         for (const ReadingSentence& sentence : paragraph.sentences) {
-            QJsonArray segments;
-            for (const RubySegment& segment : sentence.text)
-                segments.append(QJsonArray{segment.base, segment.reading});
+            QJsonArray units;
+            for (const line_breaking::Unit& unit : line_breaking::unitsOf(sentence.text)) {
+                QJsonArray pieces;
+                for (const RubySegment& piece : unit)
+                    pieces.append(QJsonArray{piece.base, piece.reading});
+                units.append(pieces);
+            }
             sentences.append(QJsonObject{{QStringLiteral("spoken"), sentence.spoken},
-                                         {QStringLiteral("segments"), segments}});
+                                         {QStringLiteral("units"), units}});
         }
         paragraphs.append(sentences);
     }

@@ -46,6 +46,13 @@
       border-bottom: 2px solid var(--text, #000); font-weight: bold; }
     #reading-text { flex: 1; overflow-y: auto; padding: 0.5em 0.8em; line-height: 2.1;
       line-break: strict; overflow-wrap: anywhere; }
+    /* A line breaks only between the units the program cut the text into. A unit wider than
+       the whole line starts a line of its own and breaks between its pieces, and a piece wider
+       than the line between any two characters, as the desktop's view breaks them. */
+    #reading-text .unit, #reading-text .piece { white-space: nowrap; }
+    #reading-text .wide { white-space: normal; word-break: break-all; }
+    #reading-text .unit.wide.after::before { content: "\\A"; white-space: pre; }
+    #reading-text .unit:not(.wide) > wbr { display: none; } /* Chromium breaks at one in nowrap */
     #reading-text p { margin: 0 0 0.6em; }
     #reading-text .sentence { cursor: pointer; }
     #reading-text .sentence.reading { background: var(--marker, #ffe066); }
@@ -152,6 +159,7 @@
   function setSize(step) {
     size = Math.max(0, Math.min(sizes.length - 1, step));
     text.style.fontSize = sizes[size] + "px";
+    fitWideUnits();
     showState();
   }
 
@@ -163,6 +171,7 @@
   function setFurigana(on) {
     furigana = on;
     place();
+    fitWideUnits();
     showState();
   }
 
@@ -179,6 +188,60 @@
     speedText.textContent = `はやさ ${speed + 1}／${speeds.length}`;
     if (window.speechSynthesis && japaneseVoice() && status.textContent === noVoice)
       status.hidden = true;
+  }
+
+  // A piece of a unit: a word with its reading in ruby, or text.
+  function piece([base, reading]) {
+    if (!reading)
+      return document.createTextNode(base);
+    const ruby = document.createElement("ruby");
+    const rt = document.createElement("rt");
+    rt.textContent = reading;
+    ruby.append(base, rt);
+    return ruby;
+  }
+
+  // A unit the line holds whole, with the places where it breaks when it is wider than the
+  // line, each of its pieces whole in turn; spaces go as they are, for the browser to keep
+  // between words.
+  function unit(pieces) {
+    if (pieces.every(([base, reading]) => !reading && /^[ \t\n]+$/.test(base)))
+      return document.createTextNode(pieces.map(([base]) => base).join(""));
+    const made = document.createElement("span");
+    made.className = "unit";
+    if (pieces.length === 1) {
+      made.appendChild(piece(pieces[0]));
+      return made;
+    }
+    pieces.forEach((p, i) => {
+      if (i > 0)
+        made.appendChild(document.createElement("wbr"));
+      const whole = document.createElement("span");
+      whole.className = "piece";
+      whole.appendChild(piece(p));
+      made.appendChild(whole);
+    });
+    return made;
+  }
+
+  // The units wider than a line, which alone may break between their pieces, each on a new
+  // line after what went before it in its paragraph, and the pieces of those wider than a
+  // line, which alone may break anywhere (as the desktop's view breaks them); looked at again
+  // whenever the width, the size, the face or the readings change.
+  function fitWideUnits() {
+    for (const made of text.querySelectorAll(".wide"))
+      made.classList.remove("wide", "after");
+    const line = text.querySelector("p");
+    if (!line || line.clientWidth === 0)
+      return;
+    const wider = (made) => made.getBoundingClientRect().width > line.clientWidth;
+    const units = [...text.querySelectorAll(".unit")].filter(wider);
+    const pieces = units.flatMap((u) => [...u.querySelectorAll(".piece")]).filter(wider);
+    for (const made of [...units, ...pieces])
+      made.classList.add("wide");
+    for (const u of units)
+      if (u.closest("p").querySelector(".unit") !== u)
+        u.classList.add("after");
   }
 
   // The text, paragraph by paragraph, each sentence a span a tap reads from, each word with a
@@ -198,17 +261,8 @@
         span.className = "sentence";
         const index = made.length;
         span.dataset.index = String(index);
-        for (const [base, reading] of sentence.segments) {
-          if (!reading) {
-            span.append(base);
-            continue;
-          }
-          const ruby = document.createElement("ruby");
-          const rt = document.createElement("rt");
-          rt.textContent = reading;
-          ruby.append(base, rt);
-          span.appendChild(ruby);
-        }
+        for (const pieces of sentence.units)
+          span.append(unit(pieces), document.createElement("wbr"));
         span.addEventListener("click", () => readFrom(index));
         p.appendChild(span);
         made.push({ element: span, spoken: sentence.spoken });
@@ -216,6 +270,7 @@
       paragraphs.push(p);
     }
     text.replaceChildren(...paragraphs);
+    fitWideUnits();
     // Reading goes on while the sentence being read is still there (more of the page printed).
     const same = current >= 0 && current < made.length && sentences[current] &&
       sentences[current].spoken === made[current].spoken;
@@ -316,9 +371,12 @@
   }
 
   window.addEventListener("resize", () => {
-    if (open)
+    if (open) {
       place();
+      fitWideUnits();
+    }
   });
+  document.fonts?.addEventListener?.("loadingdone", fitWideUnits); // the UD face, fetched late
 
   window.enkantanReading = {
     // The program has started: its handlers, and the view's button is shown.

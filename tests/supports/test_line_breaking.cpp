@@ -46,11 +46,13 @@ TEST(LineBreaking, KeepsPunctuationSmallKanaAndBracketsOnTheRightSideOfABreak) {
         {u"コンピューター", 4, u"コン|ピュー|ター"},
         {u"ｺﾝﾋﾟｭｰﾀ", 4, u"ｺﾝ|ﾋﾟｭｰ|ﾀ"},
         {u"まってっ", 2, u"まっ|てっ"},
-        // Latin letters and digits, the point in a number included, stay together; a run wider
-        // than the line is broken inside it, what may not start a line kept with its digit.
+        // Latin letters and digits, the point in a number included, stay together; only what is
+        // wider than a whole line is broken between its characters.
+        {u"値は3.14159です", 7, u"値は|3.14159|です"},
+        {u"π＝３．１４１６と", 6, u"π＝|３．１４１６|と"},
+        {u"π＝３５５／１１３で", 7, u"π＝|３５５／１１３|で"},
+        {u"値は3.14159です", 4, u"値は|3.14|159で|す"},
         {u"約2000年だ", 5, u"約2000|年だ"},
-        {u"値は3.14159です", 4, u"値は3.|1415|9です"},
-        {u"π＝３．１４１６と", 4, u"π＝３．|１４１６|と"},
         {u"３．１４２８・・・　と", 6, u"３．１４２|８・・・　と"},
         {u"In English too", 8, u"In |English |too"},
         // Nothing but characters that may not start a line: broken where it must be.
@@ -77,6 +79,14 @@ TEST(LineBreaking, NeverSplitsAWordWithItsReading) {
                         {QStringLiteral("値"), QStringLiteral("あたい")},
                         {QStringLiteral("。"), {}}};
     EXPECT_EQ(shown(breakLines(word, 4, unitWidth)), QStringLiteral("あいう|{値|あたい}。"));
+    // A letter or number between words with readings goes with them: not 正ｎ | 角形.
+    const RubyText polygon{{QStringLiteral("あいう"), {}},
+                           {QStringLiteral("正"), QStringLiteral("せい")},
+                           {QStringLiteral("ｎ"), {}},
+                           {QStringLiteral("角形"), QStringLiteral("かっけい")},
+                           {QStringLiteral("の"), {}}};
+    EXPECT_EQ(shown(breakLines(polygon, 5, unitWidth)),
+              QStringLiteral("あいう|{正|せい}ｎ{角形|かっけい}の"));
 }
 
 TEST(LineBreaking, EndsALineAtEachNewlineAndTellsWhereEachLineStands) {

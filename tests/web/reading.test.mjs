@@ -9,6 +9,7 @@ import { test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
+import { faultsOf, laidOutLines } from './reading-lines.mjs';
 import { devices, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
@@ -278,3 +279,46 @@ test('without a Japanese voice ▶ says so', async () => {
   assert.deepEqual(await page.evaluate(() => window.recordedSpeech.said), []);
   await page.context().close();
 });
+
+async function pressNext(page, times) {
+  for (let i = 0; i < times; i++) {
+    const before = await viewText(page);
+    await page.getByRole('button', { name: '次へ', exact: true }).first().dispatchEvent('click');
+    await page.waitForFunction((shown) => document.getElementById('reading-text').textContent !== shown,
+                               before, timeout);
+  }
+}
+
+// The lesson's pages of ＢＣ２０００年 (a unit wider than a phone's line at the largest size)
+// and of ３．１４１５９２９２ (a number wider than it), and the longest page of the second period,
+// with 小数第１６桁 and 正ｎ角形.
+for (const device of [phone, ipadUpright])
+  test(`on ${device.name} the view's lines break only where Japanese text breaks, at every size`, async () => {
+    for (const [screen, pages] of [['history-1', [1, 3]], ['history-2', [8]]]) {
+      const page = await openReading(device, { query: `?reading=1&ruby=1&screen=${screen}` });
+      const view = page.locator('#reading-view');
+      const smaller = view.getByRole('button', { name: '文字を小さく' });
+      const larger = view.getByRole('button', { name: '文字を大きく' });
+      let shown = 0;
+      for (const pageNumber of pages) {
+        await pressNext(page, pageNumber - shown);
+        shown = pageNumber;
+        while (!(await smaller.isDisabled()))
+          await smaller.click();
+        for (let size = 1; ; size++) {
+          for (const furigana of [true, false]) {
+            const lines = await page.evaluate(laidOutLines);
+            assert.deepEqual(faultsOf(lines), [],
+                             `${screen} page ${pageNumber}, size ${size}, furigana ${furigana}`);
+            await view.getByRole('button', { name: 'ふりがな', exact: true }).click();
+          }
+          if (await larger.isDisabled())
+            break;
+          await larger.click();
+        }
+        await shoot(page, `lines-${screen}-${pageNumber}-${device.name.replaceAll(' ', '-')}`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    }
+  });

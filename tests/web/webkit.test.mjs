@@ -10,6 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
+import { faultsOf, laidOutLines } from './reading-lines.mjs';
 import { buttons, onPage, panelBoxInPage, placeIn, serveSite } from './support.mjs';
 
 const driverProgram = '/usr/bin/WebKitWebDriver';
@@ -253,4 +254,47 @@ test('WebKit reads the mirror: a lesson page and a Monte Carlo run by roles and 
   await pressKey(await theOne('button', /^はい/, question));
   await waitFor('the closing page', () =>
     run('return !document.getElementById("ended").hidden;'));
+});
+
+// The reading view's lines in Safari's engine, beside the screen in a landscape iPad's window
+// and over it in a phone's: broken only where Japanese text breaks, at every size.
+test("WebKit breaks the reading view's lines only where Japanese text breaks",
+     { skip: !available && 'WebKitWebDriver is not installed' }, async () => {
+  const tool = (name) => `document.querySelector('#reading-view button[aria-label="${name}"]')`;
+  const click = (name) => run(`${tool(name)}.click();`);
+  const disabled = (name) => run(`return ${tool(name)}.disabled;`);
+  let wide = 0;
+  try {
+    for (const [width, height] of [[1180, 820], [390, 800]]) {
+      await call('POST', `/session/${session}/window/rect`, { width, height });
+      await call('POST', `/session/${session}/url`,
+                 { url: site.url + '?reading=1&ruby=1&screen=history-1&mute=1' });
+      await waitFor('the view with its text', () =>
+        run("return document.querySelectorAll('#reading-text .sentence').length > 0;"));
+      // The pages of ＢＣ２０００年 and of ３．１４１５９２９２・・・, units wider than a narrow line.
+      for (const [presses, shown] of [[1, /バビロニア/], [2, /３．１４１５９２９２/]]) {
+        for (let i = 0; i < presses; i++) {
+          const before = await run("return document.getElementById('reading-text').textContent;");
+          await pressKey(await theOne('button', '次へ', await theOne('region', 'はじめに')));
+          await waitFor('the next page', async () => before !==
+            await run("return document.getElementById('reading-text').textContent;"));
+        }
+        await waitFor(`the page of ${shown}`, async () => shown.test(
+          await run("return document.getElementById('reading-text').textContent;")));
+        while (!(await disabled('文字を小さく')))
+          await click('文字を小さく');
+        for (let size = 1; ; size++) {
+          const lines = await run(`return (${laidOutLines})();`);
+          assert.deepEqual(faultsOf(lines), [], `${width}×${height}, ${shown}, size ${size}`);
+          if (await disabled('文字を大きく'))
+            break;
+          await click('文字を大きく');
+        }
+      }
+      wide += await run("return document.querySelectorAll('#reading-text .wide').length;");
+    }
+    assert.ok(wide > 0, 'a unit wider than the line was looked at');
+  } finally {
+    await call('POST', `/session/${session}/window/rect`, { width: 1180, height: 820 });
+  }
 });
