@@ -24,6 +24,7 @@ QString toJson(const ReadingContent& content) {
                 units.append(pieces);
             }
             sentences.append(QJsonObject{{QStringLiteral("spoken"), sentence.spoken},
+                                         {QStringLiteral("kana"), sentence.kana},
                                          {QStringLiteral("units"), units}});
         }
         paragraphs.append(sentences);

@@ -115,6 +115,11 @@
     const voices = window.speechSynthesis.getVoices();
     return voices.find((v) => /^ja([-_]|$)/i.test(v.lang)) ?? null;
   }
+  // espeak-ng's Japanese voice (Chromium on Linux, through speech-dispatcher) says "Chinese
+  // letter" for every kanji: it is given the sentence in kana, as the desktop's voice is.
+  function readsKanaOnly(voice) {
+    return Boolean(voice) && /espeak/i.test(`${voice.name} ${voice.voiceURI}`);
+  }
   if (window.speechSynthesis && window.speechSynthesis.addEventListener)
     window.speechSynthesis.addEventListener("voiceschanged", showState);
 
@@ -265,7 +270,7 @@
           span.append(unit(pieces), document.createElement("wbr"));
         span.addEventListener("click", () => readFrom(index));
         p.appendChild(span);
-        made.push({ element: span, spoken: sentence.spoken });
+        made.push({ element: span, spoken: sentence.spoken, kana: sentence.kana });
       }
       paragraphs.push(p);
     }
@@ -311,9 +316,10 @@
       return;
     }
     mark(index);
-    const spoken = new SpeechSynthesisUtterance(sentence.spoken);
-    spoken.lang = "ja-JP";
     const voice = japaneseVoice();
+    const spoken = new SpeechSynthesisUtterance(
+      readsKanaOnly(voice) && sentence.kana ? sentence.kana : sentence.spoken);
+    spoken.lang = "ja-JP";
     if (voice)
       spoken.voice = voice;
     spoken.rate = speeds[speed];

@@ -22,13 +22,13 @@ const chromebook = devices.find((d) => d.name === 'a Chromebook');
 
 // A speechSynthesis that records each utterance with the sentence marked while it is said, and
 // ends an utterance only when the test says so.
-function recordingSpeech({ voices }) {
+function recordingSpeech({ voices, voiceName = 'test' }) {
   const said = [];
   let speaking = null;
   const calls = [];
   const listeners = {};
   const fake = {
-    getVoices: () => voices.map((lang) => ({ lang, name: `test ${lang}`, voiceURI: lang })),
+    getVoices: () => voices.map((lang) => ({ lang, name: `${voiceName} ${lang}`, voiceURI: lang })),
     speak(utterance) {
       const marked = document.querySelector('#reading-text .sentence.reading');
       said.push({ text: utterance.text, rate: utterance.rate, lang: utterance.lang,
@@ -57,11 +57,11 @@ function recordingSpeech({ voices }) {
   };
 }
 
-async function openReading(device, { voices = ['ja-JP'], query = '?reading=1&ruby=1&screen=history-1', opened = true } = {}) {
+async function openReading(device, { voices = ['ja-JP'], voiceName, query = '?reading=1&ruby=1&screen=history-1', opened = true } = {}) {
   const context = await shared.browser.newContext({
     viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
   });
-  await context.addInitScript(recordingSpeech, { voices });
+  await context.addInitScript(recordingSpeech, { voices, voiceName });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -269,6 +269,16 @@ test('a link with ruby=1 alone gives furigana when the pupil opens the view', as
   assert.equal(await page.locator('#reading-view.furigana').count(), 1);
   assert.equal(await page.getByRole('button', { name: 'ふりがな' }).getAttribute('aria-pressed'), 'true');
   assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("espeak-ng's voice, which says every kanji as a letter, is given each sentence in kana", async () => {
+  const page = await openReading(chromebook, { voiceName: 'Japanese espeak-ng' });
+  await page.getByRole('button', { name: '読み上げ' }).click();
+  await page.waitForFunction(() => window.recordedSpeech.said.length === 1, null, timeout);
+  const [first] = await page.evaluate(() => window.recordedSpeech.said);
+  assert.match(first.text, /きんじち/);
+  assert.doesNotMatch(first.text, /\p{Script=Han}/u);
   await page.context().close();
 });
 

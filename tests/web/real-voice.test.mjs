@@ -32,12 +32,12 @@ after(async () => {
 
 // Records, in the page, what the synthesis reports of each utterance the page gives it, with
 // the sentence marked in the view at that moment; and the sentences the program hands the
-// view, as they are to be said (`window.toSay`).
+// view, as they are to be said (`window.toSay`): in kana, since the voice is espeak-ng's.
 function recordUtterances() {
   const reading = window.enkantanReading;
   const show = reading.show;
   reading.show = (json) => {
-    window.toSay = JSON.parse(json).paragraphs.flat().map((sentence) => sentence.spoken);
+    window.toSay = JSON.parse(json).paragraphs.flat().map((sentence) => sentence.kana);
     show(json);
   };
   const events = [];
