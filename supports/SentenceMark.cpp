@@ -22,7 +22,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), readingMarker(theme_colours::currentColours()));
+        QPainter(this).fillRect(rect(), screenMarker(theme_colours::currentColours()));
     }
 };
 

@@ -40,8 +40,12 @@ picture() { # window id: a digest of what it shows
     import -window "$1" rgb:- | md5sum | cut -d' ' -f1
 }
 
-marked() { # window id: how many pixels show the marker of the sentence being read
+marked() { # window id: how many pixels show the marker of the sentence being read in the view
     import -window "$1" -depth 8 txt:- | grep -ci '#FFE066' || true
+}
+
+framed() { # window id: how many pixels show the frame around that sentence on the screen
+    import -window "$1" -depth 8 txt:- | grep -ci '#A03C00' || true
 }
 
 geometry() { # a window's id; prints "X Y WIDTH HEIGHT"

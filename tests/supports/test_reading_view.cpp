@@ -3,9 +3,12 @@
 #include "app/ScreenRegistry.h"
 #include "framework/AppScreen.h"
 #include "platform/controls/PictureSurface.h"
+#include "platform/design/ThemeColours.h"
 #include "platform/runtime/QtServices.h"
 #include "platform/sound/Voice.h"
+#include "support/Contrast.h"
 #include "support/FakeServices.h"
+#include "supports/ReadingMarker.h"
 #include "supports/ReadingPage.h"
 
 #include <QMessageBox>
@@ -128,6 +131,22 @@ TEST(ReadingView, StandsBesideTheScreensOrOverThemInsideTheDisplay) {
 // The sentence being read is framed on the lesson too, around the printed lines it stands on
 // (both, for one printed over two lines); the frame follows the reading and goes at its end, and
 // the lesson's own drawing is never touched.
+// The frame on the screen is seen on every ground it can stand on, in every theme: the
+// surfaces' and the windows' grey, as the theme shows them.
+TEST(ReadingView, TheFrameOnTheScreenStandsOutFromItsGroundsInEveryTheme) {
+    for (const Theme theme : {Theme::Standard, Theme::WhiteOnBlack, Theme::YellowOnBlack,
+                              Theme::GreenOnBlack, Theme::Cream, Theme::Grey, Theme::Pink})
+        for (const bool universal : {false, true}) {
+            const theme_colours::Colours colours =
+                theme_colours::coloursOf({theme, universal, false});
+            const QRgb frame = screenMarker(colours).rgb();
+            const QRgb windowGrey = theme_colours::shown(colours, 0xFFC0C0C0);
+            SCOPED_TRACE(int(theme) * 2 + int(universal));
+            EXPECT_GE(colour_measures::contrast(frame, colours.ground), 3.0);
+            EXPECT_GE(colour_measures::contrast(frame, windowGrey), 3.0);
+        }
+}
+
 TEST(ReadingView, MarksTheSentenceReadWhereItStandsOnTheScreen) {
     FakeServices services;
     ScreenRegistry screens(services);

@@ -198,13 +198,13 @@ test('▶ reads each sentence in turn as one utterance, the one being said marke
   await page.context().close();
 });
 
-// The pixels of the marker's colour in a part of the page (CSS pixels), as the canvas shows it.
+// The pixels of the frame's colour in a part of the page (CSS pixels), as the canvas shows it.
 async function markerPixels(page, clip) {
   const png = PNG.sync.read(await page.screenshot({ clip }));
   let count = 0;
   for (let i = 0; i < png.data.length; i += 4)
-    if (Math.abs(png.data[i] - 0xff) < 8 && Math.abs(png.data[i + 1] - 0xe0) < 8 &&
-        Math.abs(png.data[i + 2] - 0x66) < 8)
+    if (Math.abs(png.data[i] - 0xa0) < 8 && Math.abs(png.data[i + 1] - 0x3c) < 8 &&
+        Math.abs(png.data[i + 2] - 0x00) < 8)
       count++;
   return count;
 }

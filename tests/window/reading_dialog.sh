@@ -52,7 +52,7 @@ sleep 0.3
 press_pause
 sleep 0.3
 [ "$(marked "$view")" -gt 0 ] || { echo "▶ in the view marked no sentence during the question" >&2; exit 1; }
-[ "$(marked "$question")" -gt 0 ] || { echo "the question itself is not marked while read" >&2; exit 1; }
+[ "$(framed "$question")" -gt 0 ] || { echo "the question itself is not marked while read" >&2; exit 1; }
 gone "$question" && { echo "pressing ▶ answered the question" >&2; exit 1; }
 
 # The keyboard is the question's again: Escape answers いいえ, and the program goes on.
