@@ -36,6 +36,15 @@ wait_for_end() { # a child's pid; sets `status` to its exit status, killing it a
     wait "$1" || status=$?
 }
 
+own_settings_and_silence() { # for a check that starts the program as $pid: a settings folder
+    # of its own ($config), removed at the end with the program, and no sound device
+    export SDL_AUDIODRIVER=dummy
+    config=$(mktemp -d)
+    export XDG_CONFIG_HOME=$config
+    pid=
+    trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+}
+
 picture() { # window id: a digest of what it shows
     import -window "$1" rgb:- | md5sum | cut -d' ' -f1
 }

@@ -10,6 +10,7 @@ import { test } from 'node:test';
 import { PNG } from 'pngjs';
 
 import { faultsOf, laidOutLines } from './reading-lines.mjs';
+import { viewSentences as sentences, viewText } from './reading-view.mjs';
 import { devices, panelBox, placeIn, siteAndBrowserForTests } from './support.mjs';
 
 const shared = siteAndBrowserForTests();
@@ -74,22 +75,6 @@ async function openReading(device, { voices = ['ja-JP'], voiceName, query = '?re
                              null, timeout);
   return page;
 }
-
-// The view's text as written, without the readings over it.
-const withoutReadings = (element) => {
-  const copy = element.cloneNode(true);
-  for (const rt of copy.querySelectorAll('rt'))
-    rt.remove();
-  return copy.textContent;
-};
-const viewText = (page) => page.locator('#reading-text').evaluate(withoutReadings);
-const sentences = (page) => page.locator('#reading-text .sentence').evaluateAll((all) =>
-  all.map((element) => {
-    const copy = element.cloneNode(true);
-    for (const rt of copy.querySelectorAll('rt'))
-      rt.remove();
-    return copy.textContent;
-  }));
 
 // Where the screen's window stands in a part of the page at its top left (CSS pixels).
 async function screenIn(page, clip) {

@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { viewSentences as sentences } from './reading-view.mjs';
 import * as speechService from './speech-service.mjs';
 import { devices, launchBrowser, openOnDevice, pressTo, serveSite, shownScreen } from './support.mjs';
 
@@ -71,14 +72,6 @@ const turns = (events) => events.map((e) => e.type).filter((type) => type !== 'b
 const untilHeard = (page, condition, arg, timeout) =>
   page.waitForFunction(condition, arg, { timeout, polling: 50 });
 
-// The sentences of the view, as written (without the readings over them).
-const sentences = (page) => page.locator('#reading-text .sentence').evaluateAll((all) =>
-  all.map((element) => {
-    const copy = element.cloneNode(true);
-    for (const rt of copy.querySelectorAll('rt'))
-      rt.remove();
-    return copy.textContent;
-  }));
 
 // Waits `ms` and says whether the synthesis began to say anything meanwhile.
 async function silentFor(page, ms) {

@@ -6,12 +6,8 @@
 # press (Escape answers いいえ), and はい from the keyboard still ends the program.
 set -euo pipefail
 program=$1
-export SDL_AUDIODRIVER=dummy
 source "$(dirname "$0")/../support/windows.sh"
-config=$(mktemp -d)
-export XDG_CONFIG_HOME=$config
-pid=
-trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+own_settings_and_silence
 
 gone() { # window id: whether it is no longer shown
     ! xdotool getwindowname "$1" >/dev/null 2>&1 ||

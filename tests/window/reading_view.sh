@@ -5,12 +5,8 @@
 # follows 次へ, and ▶ marks the sentence being read also in a start without sound.
 set -euo pipefail
 program=$1
-export SDL_AUDIODRIVER=dummy
 source "$(dirname "$0")/../support/windows.sh"
-config=$(mktemp -d)
-export XDG_CONFIG_HOME=$config
-pid=
-trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+own_settings_and_silence
 
 read -r displayWidth displayHeight < <(xdotool getdisplaygeometry)
 

@@ -7,12 +7,8 @@
 # next start, where UDフォント changes the screen's face at once.
 set -euo pipefail
 program=$1
-export SDL_AUDIODRIVER=dummy
 source "$(dirname "$0")/../support/windows.sh"
-config=$(mktemp -d)
-export XDG_CONFIG_HOME=$config
-pid=
-trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+own_settings_and_silence
 
 read -r displayWidth displayHeight < <(xdotool getdisplaygeometry)
 
