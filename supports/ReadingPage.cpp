@@ -234,8 +234,9 @@ void ReadingPage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect painted = event->rect();
     painter.fillRect(painted, ground);
-    const QFontMetricsF baseMetrics(baseFont());
-    const qreal rubyHeight = rubyRoom();
+    const Faces drawnIn = faces();
+    const QFontMetricsF& baseMetrics = drawnIn.baseMetrics;
+    const qreal rubyHeight = drawnIn.rubyRoom;
     const auto outside = [&painted](const Piece& piece) { return !piece.rect.intersects(painted); };
     for (const Piece& piece : pieces_)
         if (piece.sentence == marked_ && !outside(piece))
@@ -245,7 +246,7 @@ void ReadingPage::paintEvent(QPaintEvent* event) {
     std::vector<Drawn> inPainted;
     for (const Piece& piece : pieces_)
         if (!outside(piece))
-            addDrawn(piece, inPainted);
+            addDrawn(piece, drawnIn, inPainted);
     for (const Drawn& each : inPainted) {
         painter.setFont(each.font);
         painter.drawText(each.origin, each.text);
@@ -254,27 +255,32 @@ void ReadingPage::paintEvent(QPaintEvent* event) {
 
 std::vector<ReadingPage::Drawn> ReadingPage::drawn() const {
     const_cast<ReadingPage*>(this)->layOut(width());
+    const Faces drawnIn = faces();
     std::vector<Drawn> all;
     for (const Piece& piece : pieces_)
-        addDrawn(piece, all);
+        addDrawn(piece, drawnIn, all);
     return all;
 }
 
-void ReadingPage::addDrawn(const Piece& piece, std::vector<Drawn>& to) const {
+ReadingPage::Faces ReadingPage::faces() const {
     const QFont base = baseFont();
     const QFont ruby = rubyFont();
-    const QFontMetricsF baseMetrics(base);
-    const QFontMetricsF rubyMetrics(ruby);
+    return {base, ruby, QFontMetricsF(base), QFontMetricsF(ruby), rubyRoom()};
+}
+
+void ReadingPage::addDrawn(const Piece& piece, const Faces& faces, std::vector<Drawn>& to) const {
+    const QFontMetricsF& baseMetrics = faces.baseMetrics;
+    const QFontMetricsF& rubyMetrics = faces.rubyMetrics;
     const qreal baseWidth = baseMetrics.horizontalAdvance(piece.text.base);
     to.push_back({piece.text.base,
                   QPointF(piece.rect.left() + (piece.rect.width() - baseWidth) / 2,
-                          piece.rect.top() + rubyRoom() + baseMetrics.ascent()),
-                  base, false, piece.sentence});
+                          piece.rect.top() + faces.rubyRoom + baseMetrics.ascent()),
+                  faces.base, false, piece.sentence});
     if (furigana_ && !piece.text.reading.isEmpty()) {
         const qreal rubyWidth = rubyMetrics.horizontalAdvance(piece.text.reading);
         to.push_back({piece.text.reading,
                       QPointF(piece.rect.left() + (piece.rect.width() - rubyWidth) / 2,
                               piece.rect.top() + rubyMetrics.ascent()),
-                      ruby, true, piece.sentence});
+                      faces.ruby, true, piece.sentence});
     }
 }

@@ -82,8 +82,17 @@ private:
                   const QFontMetricsF& ruby) const;
     // The room above a line's words for their readings: none without furigana.
     qreal rubyRoom() const;
+    // The faces a paint draws in, made once for all its pieces.
+    struct Faces {
+        QFont base;
+        QFont ruby;
+        QFontMetricsF baseMetrics;
+        QFontMetricsF rubyMetrics;
+        qreal rubyRoom;
+    };
+    Faces faces() const;
     // What `piece` draws: its words, and their readings when furigana is on.
-    void addDrawn(const Piece& piece, std::vector<Drawn>& to) const;
+    void addDrawn(const Piece& piece, const Faces& faces, std::vector<Drawn>& to) const;
     QFont baseFont() const;
     QFont rubyFont() const;
 
