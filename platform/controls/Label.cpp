@@ -3,6 +3,8 @@
 #include "platform/controls/Placement.h"
 #include "platform/controls/Shapes.h"
 #include "platform/design/ThemeColours.h"
+#include "platform/drawing/OpaqueImageCopy.h"
+#include "platform/drawing/PaintTarget.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -81,6 +83,7 @@ CharacterLayouts& Label::characters() {
         charactersFrom_ = font();
         charactersDpi_ = dpi;
         characters_.emplace(QFont(charactersFrom_, this));
+        ++charactersMade_;
     }
     return *characters_;
 }
@@ -109,7 +112,13 @@ std::optional<QPointF> Label::lineOrigin() {
         (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || !styleDrawsPlainText())
         return std::nullopt;
     CharacterLayouts& known = characters();
-    if (!known.layOut(caption, line_))
+    // A frame asks for the line twice, for what changed and for the paint: laid out once.
+    if (laidOutFor_ != charactersMade_ || laidOut_ != caption) {
+        laidOutFor_ = charactersMade_;
+        laidOut_ = caption;
+        laidOutWhole_ = known.layOut(caption, line_);
+    }
+    if (!laidOutWhole_)
         return std::nullopt;
     const QRectF area = contentsRect();
     const double left =
@@ -178,13 +187,29 @@ void Label::paintEvent(QPaintEvent* event) {
             for (const QRect& part : event->region())
                 painter.fillRect(part, fill);
     };
+    const bool borderPainted = border_ && !contentsRect().contains(event->rect());
     if (origin) {
-        QPainter painter(this);
-        fillBackground(painter);
         QStyleOption option;
         option.initFrom(this);
-        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        const QBrush& pen = option.palette.brush(foregroundRole());
         const bool filled = autoFillBackground() && fill.style() == Qt::SolidPattern;
+        // A text on its own opaque colour, painted into the image Qt paints the window into,
+        // is copied there character by character without opening a painter at every frame.
+        if (filled && !borderPainted && testAttribute(Qt::WA_OpaquePaintEvent) &&
+            fill.color().alpha() == 255 && pen.style() == Qt::SolidPattern &&
+            pen.color().alpha() == 255) {
+            QPoint offset;
+            const std::optional<PaintTarget> target = paintTargetOf(redirected(&offset), offset);
+            if (target && target->ratio == 1.0) {
+                fillOpaque(*target, fill.color().rgb());
+                if (characters_->copyCells(*target, *origin, line_, pen.color().rgb(),
+                                           fill.color().rgb()))
+                    return;
+            }
+        }
+        QPainter painter(this);
+        fillBackground(painter);
+        painter.setPen(QPen(pen, painter.pen().widthF()));
         characters_->draw(painter, *origin, line_, event->region(),
                           filled ? fill.color() : QColor());
     } else {
@@ -194,7 +219,7 @@ void Label::paintEvent(QPaintEvent* event) {
         }
         QLabel::paintEvent(event);
     }
-    if (border_ && !contentsRect().contains(event->rect())) {
+    if (borderPainted) {
         QPainter painter(this);
         paintSunkenBorder(painter, rect());
     }

@@ -66,4 +66,8 @@ private:
     const QStyle* checkedStyle_ = nullptr;
     bool plainTextStyle_ = false;
     CharacterLayouts::Line line_; // kept to spare allocations
+    int charactersMade_ = 0;      // the layouts made so far, counted to tell them apart
+    QString laidOut_;             // the text in line_, with the layouts it was laid out by
+    int laidOutFor_ = -1;
+    bool laidOutWhole_ = false; // and whether it was laid out character by character
 };

@@ -4,11 +4,12 @@
 #include "platform/design/Fonts.h"
 #include "platform/design/ThemeColours.h"
 #include "platform/drawing/OpaqueImageCopy.h"
+#include "platform/drawing/PaintTarget.h"
 
 #include <QAccessible>
 #include <QBackingStore>
-#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 PictureSurface::PictureSurface(QWidget* parent, const QString& name, const QRectF& designRect)
@@ -156,25 +157,31 @@ void PictureSurface::printLine(const QString& text) {
 }
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    // The window's frame is painted at the ratio Qt found for it: taken from there, it is not
+    // The window's image is painted at the ratio Qt found for it: taken from there, it is not
     // asked of the window system once more (in a page, of the browser). Painted elsewhere (a
     // picture of the window), the surface asks its screen.
-    const QPaintEngine* engine = p.paintEngine();
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
     QBackingStore* store = window()->backingStore();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     ratioKnown_ = store && device && device == store->paintDevice();
     if (ratioKnown_)
         ratio_ = device->devicePixelRatioF();
     const QImage& drawing = image_.current();
     // Qt clips the painting to what is to be painted again: usually a part of the drawing,
     // never the border unless the border itself is to be painted. The image's device pixels
-    // are copied one to one, at every scale.
+    // are copied one to one, at every scale; with nothing else to paint, straight into the
+    // image Qt paints the window into, without opening a painter at every frame.
+    const QRect inner(innerOrigin(), innerSize());
+    const bool borderPainted = borderWidth_ > 0 && !inner.contains(event->rect());
+    if (!borderPainted && shapes_.empty())
+        if (const std::optional<PaintTarget> target = paintTargetOf(device, offset))
+            if (copyOpaqueImageParts(*target, innerOrigin(), drawing))
+                return;
+    QPainter p(this);
     if (!copyOpaqueImageParts(p, innerOrigin(), drawing, event->region()))
         p.drawImage(innerOrigin(), drawing);
     shapes_.paint(p, innerOrigin());
-    const QRect inner(innerOrigin(), innerSize());
-    if (borderWidth_ > 0 && !inner.contains(event->rect()))
+    if (borderPainted)
         paintSunkenBorder(p, rect());
 }
 

@@ -32,6 +32,7 @@ public:
     void add(RectShape rect) { rects_.push_back(std::move(rect)); }
     const std::vector<LineShape>& lines() const { return lines_; }
     const std::vector<RectShape>& rects() const { return rects_; }
+    bool empty() const { return lines_.empty() && rects_.empty(); }
 
     // Paints every shape; `origin` is where twips (0, 0) lies, in logical pixels.
     void paint(QPainter& painter, QPointF origin) const;

@@ -1,7 +1,7 @@
 #include "platform/text/CharacterLayouts.h"
 
 #include "platform/drawing/FastRounding.h"
-#include "platform/drawing/OpaqueImageCopy.h"
+#include "platform/drawing/PaintTarget.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -133,16 +133,14 @@ bool reaches(const CharacterLayouts::Character& character, QPointF at, const QRe
 
 } // namespace
 
-bool CharacterLayouts::copyCells(QPainter& painter, QPointF origin, const Line& line,
-                                 const QRegion& area, const QColor& background) const {
-    QPoint offset;
-    QImage* target = oneToOneTarget(painter, offset);
-    const QBrush& pen = painter.pen().brush();
-    if (!target || pen.style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
-        background.alpha() != 255)
+bool CharacterLayouts::copyCells(const PaintTarget& target, QPointF origin, const Line& line,
+                                 QRgb pen, QRgb background) const {
+    // Pictures of characters hold device pixels at one a logical pixel, placed at whole pixels.
+    const QPoint offset = target.origin.toPoint();
+    if (target.ratio != 1.0 || QPointF(offset) != target.origin)
         return false;
-    return copyCellsOver(*target, origin + QPointF(offset), line, area.translated(offset),
-                         pen.color().rgb(), background.rgb());
+    return copyCellsOver(*target.image, origin + QPointF(offset), line, target.clip, pen,
+                         background);
 }
 
 bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line& line,
@@ -188,8 +186,13 @@ bool CharacterLayouts::copyCellsOver(QImage& target, QPointF origin, const Line&
 
 void CharacterLayouts::draw(QPainter& painter, QPointF origin, const Line& line,
                             const QRegion& area, const QColor& background) const {
-    if (background.isValid() && copyCells(painter, origin, line, area, background))
-        return;
+    if (background.isValid() && background.alpha() == 255) {
+        const QBrush& pen = painter.pen().brush();
+        const std::optional<PaintTarget> target = paintTargetOf(painter, area);
+        if (target && pen.style() == Qt::SolidPattern && pen.color().alpha() == 255 &&
+            copyCells(*target, origin, line, pen.color().rgb(), background.rgb()))
+            return;
+    }
     // The glyphs of neighbouring characters in one face go to the painter together, where
     // device pixels are logical ones: scaled, Qt places glyphs drawn so otherwise than a
     // layout's.

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPainter;
+struct PaintTarget;
 
 // Single lines of plain text in one font, drawn character by character from Qt text layouts
 // made once for each character, instead of a layout of every text anew. The program's faces
@@ -53,6 +54,12 @@ public:
     // from pictures of each on it (see CharacterPictures) where that sets the pixels Qt would.
     void draw(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
               const QColor& background = {}) const;
+    // The characters of a line laid out here, its top-left at `origin`, copied onto what a
+    // paint sets (see PaintTarget) as pictures of each in `pen` on `background` (both opaque),
+    // over its parts filled with `background` beforehand; false, with nothing drawn, where
+    // that would not set the same pixels as Qt.
+    bool copyCells(const PaintTarget& target, QPointF origin, const Line& line, QRgb pen,
+                   QRgb background) const;
     // The height of a line, and the same in whole pixels as QFontMetrics gives it.
     double height() const { return height_; }
     int wholeHeight() const { return wholeHeight_; }
@@ -74,10 +81,6 @@ public:
 
 private:
     const Character& character(QChar c);
-    // The characters as pictures on `background`; false, with nothing drawn, where that
-    // would not set the same pixels as Qt.
-    bool copyCells(QPainter& painter, QPointF origin, const Line& line, const QRegion& area,
-                   const QColor& background) const;
     // The characters of the line that reach into `area` copied onto `target` (opaque 32-bit
     // pixels, one a pixel of `origin` and `area`) as pictures of each in `pen` on
     // `background`, over `area` filled with `background` beforehand; false where that would
