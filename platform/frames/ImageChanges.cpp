@@ -3,15 +3,20 @@
 #include <cmath>
 
 QRegion ImageChanges::take(const QImage& image) {
-    // The logical pixels around each device pixel that changed, which Qt repaints with it.
+    // The logical pixels around each device pixel that changed, which Qt repaints with it: one
+    // at a ratio of 1, at most two by two at a larger one. Each is marked on its own: a changed
+    // outline has a thousand device pixels, and marking each as a rectangle would cost more than
+    // the pixel's own work.
     const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
     const std::ptrdiff_t stride = image.bytesPerLine() / 4;
     const double ratio = image.devicePixelRatio();
     pixels_.settle(bits, [&](std::size_t at, QRgb) {
         const auto offset = static_cast<std::ptrdiff_t>(at);
-        tiles_.mark(logicalPixels(
-            QRect(static_cast<int>(offset % stride), static_cast<int>(offset / stride), 1, 1),
-            ratio));
+        const auto x = static_cast<int>(offset % stride), y = static_cast<int>(offset / stride);
+        const QRect logical = logicalPixels(QRect(x, y, 1, 1), ratio);
+        for (int row = logical.top(); row <= logical.bottom(); ++row)
+            for (int column = logical.left(); column <= logical.right(); ++column)
+                tiles_.mark(column, row);
     });
     return tiles_.take();
 }
