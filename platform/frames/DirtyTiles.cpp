@@ -60,10 +60,34 @@ QRegion DirtyTiles::take() {
     return region;
 }
 
+namespace {
+
+// Whether the rectangles of a row of tiles, `band`, go with those of the band above, `above`,
+// as one band of rectangles as tall as both: as many, each side by side with its own, and
+// together costing no more pixels than the rectangles this saves are worth.
+bool joinsBand(const QRect* above, const QRect* band, std::size_t count, int slack) {
+    const int top = above[0].top(), bottom = band[0].bottom();
+    long long added = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const int left = std::min(above[k].left(), band[k].left());
+        const int right = std::max(above[k].right(), band[k].right());
+        // Joined, a rectangle must stay clear of the next one.
+        if (k + 1 < count && right + 1 >= std::min(above[k + 1].left(), band[k + 1].left()))
+            return false;
+        added += static_cast<long long>(right - left + 1) * (bottom - top + 1) -
+                 static_cast<long long>(above[k].width()) * above[k].height() -
+                 static_cast<long long>(band[k].width()) * band[k].height();
+    }
+    return added <= static_cast<long long>(slack) * static_cast<long long>(count);
+}
+
+} // namespace
+
 const std::vector<QRect>& DirtyTiles::takeRects() {
     rects_.clear();
     if (empty_)
         return rects_;
+    std::size_t aboveStart = 0, aboveCount = 0;
     // Each row of tiles as runs of changed tiles side by side, cut to the area.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if (rows_[row] == 0)
@@ -92,6 +116,24 @@ const std::vector<QRect>& DirtyTiles::takeRects() {
             const int right = (end - 1) * side + columnsOf[end - 1].second + 1;
             rects_.emplace_back(left, top, right - left, height);
             column = end;
+        }
+        const std::size_t bandStart = aboveStart + aboveCount;
+        const std::size_t count = rects_.size() - bandStart;
+        const bool adjoining =
+            aboveCount > 0 && rects_[aboveStart].bottom() / side + 1 == static_cast<int>(row);
+        if (adjoining && count == aboveCount &&
+            joinsBand(&rects_[aboveStart], &rects_[bandStart], count, joinedSlack)) {
+            for (std::size_t k = 0; k < count; ++k) {
+                QRect& joined = rects_[aboveStart + k];
+                const QRect& next = rects_[bandStart + k];
+                joined.setLeft(std::min(joined.left(), next.left()));
+                joined.setRight(std::max(joined.right(), next.right()));
+                joined.setBottom(next.bottom());
+            }
+            rects_.resize(bandStart);
+        } else {
+            aboveStart = bandStart;
+            aboveCount = count;
         }
     }
     empty_ = true;

@@ -34,7 +34,8 @@ public:
     bool empty() const { return empty_; }
     // The changed tiles, with those between changed tiles a few apart in a row, cut to the
     // changed pixels' columns at the ends of each run and to the changed lines of each row of
-    // tiles, and nothing changed any more.
+    // tiles, rows of tiles whose runs stand one above the other joined where that adds few
+    // pixels (see joinedSlack), and nothing changed any more.
     QRegion take();
     // The same as rectangles of whole rows of tiles, in the order of a region's rectangles;
     // valid until the next call.
@@ -68,6 +69,11 @@ private:
     using Span = std::pair<std::uint8_t, std::uint8_t>; // first and last offset in a tile
     // Changed tiles of a row fewer than this many tiles apart are taken as one rectangle.
     static constexpr int joinedGap = 8;
+    // Rows of tiles with as many rectangles, each above its own, go as one row of taller
+    // rectangles where that adds no more than this many pixels for each rectangle it saves:
+    // sent to the window system, a rectangle costs what a few hundred pixels more do (a
+    // polygon's outline goes in half as many rectangles).
+    static constexpr int joinedSlack = 256;
     QSize area_;
     int columns_ = 0;
     std::vector<std::uint8_t> tiles_; // bytes, not bits: marked for every changed pixel

@@ -8,6 +8,13 @@
 
 namespace {
 
+qsizetype pixelCount(const QRegion& region) {
+    qsizetype count = 0;
+    for (const QRect& r : region)
+        count += qsizetype(r.width()) * r.height();
+    return count;
+}
+
 // The changed tiles come back as one rectangle for each marked tile of a row, joined to the
 // one before when fewer than eight tiles lie between, cut to the columns of the marked pixels
 // at the run's two ends and to the lines of the marked pixels of the row of tiles; nothing is
@@ -62,8 +69,13 @@ TEST(DirtyTiles, TakesTheMarkedPixelsOfEachRunOfTilesOnce) {
                 expected += QRect(left, top, right - left + 1, bottom - top + 1);
             }
             EXPECT_FALSE(tiles.empty());
-            // The same pixels, whatever rectangles hold them.
-            EXPECT_TRUE((tiles.take() ^ expected).isEmpty())
+            // Those pixels, whatever rectangles hold them, and where rows of tiles were
+            // joined, no more than a few hundred pixels more for each rectangle saved.
+            const QRegion taken = tiles.take();
+            EXPECT_TRUE((expected - taken).isEmpty())
+                << area.width() << "x" << area.height() << ", " << marks << " marks";
+            EXPECT_LE(pixelCount(taken - expected),
+                      256 * std::max<qsizetype>(0, expected.rectCount() - taken.rectCount()))
                 << area.width() << "x" << area.height() << ", " << marks << " marks";
             EXPECT_TRUE(tiles.empty());
             EXPECT_TRUE(tiles.take().isEmpty());
@@ -85,6 +97,32 @@ TEST(DirtyTiles, ADotOrAStrokeTakesOnlyItsPixels) {
     tiles.mark(QRect(30, 40, 12, 1));
     tiles.mark(QRect(70, 41, 3, 1));
     EXPECT_EQ(tiles.take(), QRegion(30, 40, 43, 2));
+}
+
+// An outline changed down its side, as a polygon's is, goes as a few tall rectangles: rows of
+// tiles whose runs stand above one another join where that adds few pixels, and not where
+// their runs lie apart or differ in number.
+TEST(DirtyTiles, RowsOfAnOutlineJoinWhereTheyAddFewPixels) {
+    DirtyTiles tiles;
+    tiles.resize(QSize(400, 400));
+    // Two arcs, left and right, one pixel a line, drifting a pixel every other line.
+    for (int y = 96; y < 160; ++y) {
+        tiles.mark(60 - (y - 96) / 2, y);
+        tiles.mark(340 + (y - 96) / 2, y);
+    }
+    // Joined while a row adds no more than its share: the first five rows of tiles, then the
+    // last three, where the arcs have drifted too far for one rectangle.
+    EXPECT_EQ(tiles.take(), QRegion(41, 96, 20, 40) + QRegion(340, 96, 20, 40) +
+                                QRegion(29, 136, 12, 24) + QRegion(360, 136, 12, 24));
+    // Runs far apart in each row do not join: the rectangles would take in what lies between.
+    for (int y = 96; y < 112; ++y)
+        tiles.mark(y < 104 ? 20 : 300, y);
+    EXPECT_EQ(tiles.take(), QRegion(20, 96, 1, 8) + QRegion(300, 104, 1, 8));
+    // Nor do rows with another number of runs.
+    tiles.mark(QRect(20, 96, 4, 8));
+    tiles.mark(QRect(20, 104, 4, 8));
+    tiles.mark(QRect(300, 104, 4, 8));
+    EXPECT_EQ(tiles.take().rectCount(), 3);
 }
 
 } // namespace
