@@ -51,9 +51,13 @@ void fillOpaque(const PaintTarget& target, QRgb colour) {
     const qsizetype stride = onto.bytesPerLine();
     for (const QRect& part : target.clip) {
         const QRect filled = part & bounds;
-        for (int row = filled.top(); row <= filled.bottom(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-            std::fill(line + filled.left(), line + filled.right() + 1, pixel);
-        }
+        if (filled.isEmpty())
+            continue;
+        // The first line filled pixel by pixel, the others copied from it.
+        uchar* first = bits + filled.top() * stride + filled.left() * 4;
+        std::fill_n(reinterpret_cast<QRgb*>(first), filled.width(), pixel);
+        const auto rowBytes = static_cast<std::size_t>(filled.width()) * 4;
+        for (int row = filled.top() + 1; row <= filled.bottom(); ++row)
+            std::memcpy(bits + row * stride + filled.left() * 4, first, rowBytes);
     }
 }

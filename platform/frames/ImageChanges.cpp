@@ -5,7 +5,7 @@
 QRegion ImageChanges::take(const QImage& image) {
     // The logical pixels around each device pixel that changed, which Qt repaints with it: one
     // at a ratio of 1, at most two by two at a larger one. Each is marked on its own: a changed
-    // outline has a thousand device pixels, and marking each as a rectangle would cost more than
+    // outline has hundreds of device pixels, and marking each as a rectangle would cost more than
     // the pixel's own work.
     const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
     const std::ptrdiff_t stride = image.bytesPerLine() / 4;
@@ -13,6 +13,10 @@ QRegion ImageChanges::take(const QImage& image) {
     pixels_.settle(bits, [&](std::size_t at, QRgb) {
         const auto offset = static_cast<std::ptrdiff_t>(at);
         const auto x = static_cast<int>(offset % stride), y = static_cast<int>(offset / stride);
+        if (ratio == 1.0) { // the one logical pixel the loop below would mark, at once
+            tiles_.mark(x, y);
+            return;
+        }
         const QRect logical = logicalPixels(QRect(x, y, 1, 1), ratio);
         for (int row = logical.top(); row <= logical.bottom(); ++row)
             for (int column = logical.left(); column <= logical.right(); ++column)
