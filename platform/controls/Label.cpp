@@ -174,7 +174,10 @@ void Label::changeEvent(QEvent* event) {
 void Label::paintEvent(QPaintEvent* event) {
     // Only a paint of all the text shows the new text; after a part of it (a window system's
     // expose, a picture of a corner) the change is still to be repainted at the next frame.
-    const bool whole = (QRegion(contentsRect()) - event->region()).isEmpty();
+    const QRect contents = contentsRect();
+    const QRegion& painted = event->region();
+    const bool whole = painted.rectCount() == 1 ? painted.boundingRect().contains(contents)
+                                                : (QRegion(contents) - painted).isEmpty();
     const std::optional<QPointF> origin = lineOrigin();
     if (whole) {
         painted_ = text();
@@ -187,7 +190,7 @@ void Label::paintEvent(QPaintEvent* event) {
             for (const QRect& part : event->region())
                 painter.fillRect(part, fill);
     };
-    const bool borderPainted = border_ && !contentsRect().contains(event->rect());
+    const bool borderPainted = border_ && !contents.contains(event->rect());
     if (origin) {
         QStyleOption option;
         option.initFrom(this);
