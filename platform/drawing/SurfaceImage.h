@@ -140,13 +140,16 @@ private:
     QPointF toPixels(QPointF user) const {
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
-    // The device pixel a point falls in.
+    // The device pixel a point falls in, at the image's ratio.
     QPointF devicePixelOf(QPointF user) const {
-        const QPointF at = toPixels(user) * image_.devicePixelRatio();
+        return devicePixelOf(user, image_.devicePixelRatio());
+    }
+    QPointF devicePixelOf(QPointF user, double ratio) const {
+        const QPointF at = toPixels(user) * ratio;
         return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
     }
-    // Sets `count` dots, the k-th with its top-left device pixel at pixelOf(k).
-    template <typename PixelOf> void setDots(std::size_t count, PixelOf pixelOf, int colourNumber);
+    // Sets a dot at each of these top-left device pixels in turn.
+    void setDots(std::span<const QPoint> topLefts, int colourNumber);
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
@@ -178,5 +181,6 @@ private:
     QRect drawn_;                               // what was drawn on since the last clear (logical)
     bool onlyPrinted_ = true;                   // nothing but text since the last clear
     mutable DeferredClear ink_;
-    mutable ImageChanges changes_; // what changed since it was last shown
+    mutable ImageChanges changes_;    // what changed since it was last shown
+    std::vector<QPoint> pixelsFound_; // the pixels of a figure, to be set; kept for its memory
 };
