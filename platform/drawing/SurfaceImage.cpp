@@ -125,7 +125,7 @@ void SurfaceImage::setBackColor(const QColor& shown) {
 
 void SurfaceImage::discard() {
     endPainting();
-    image_ = QImage(); // made again, blank, when next needed
+    setImage(QImage()); // made again, blank, when next needed
     ink_.release();
     changes_.forgetPixels(0);
     kept_.clear();
@@ -162,14 +162,20 @@ void SurfaceImage::ensureImageRatio() {
 }
 
 void SurfaceImage::makeImage(double ratio, const QSize& device) {
-    image_ = QImage(device, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(dotsPerMeterAt96Dpi);
-    image_.setDotsPerMeterY(dotsPerMeterAt96Dpi);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(backColor_);
+    QImage image(device, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    image.setDevicePixelRatio(ratio);
+    image.fill(backColor_);
+    setImage(std::move(image));
     ink_.blank(DirectPixels::pixelCount(image_));
     changes_.reset(host_.logicalSize(), DirectPixels::pixelCount(image_));
     makePens();
+}
+
+void SurfaceImage::setImage(QImage image) const {
+    image_ = std::move(image);
+    imageRatio_ = image_.devicePixelRatio();
 }
 
 void SurfaceImage::makePens() {
@@ -189,19 +195,19 @@ void SurfaceImage::putAway(bool keepDrawing) {
     changes_.forgetPixels(0); // painted in full when shown again
     if (!keepDrawing || drawn_.isEmpty()) {
         // Nothing to show again: the image is made anew, blank, when it is next needed.
-        image_ = QImage();
+        setImage(QImage());
         drawn_ = QRect();
         return;
     }
     kept_.keep(image_);
-    image_ = QImage();
+    setImage(QImage());
 }
 
 void SurfaceImage::restoreKept() const {
     if (kept_.empty())
         return;
     if (QImage image = kept_.take(); !image.isNull()) {
-        image_ = std::move(image);
+        setImage(std::move(image));
         changes_.forgetPixels(DirectPixels::pixelCount(image_));
     }
 }
@@ -296,7 +302,7 @@ void SurfaceImage::finishClear() const {
 }
 
 int SurfaceImage::dotSide() const {
-    return std::max(1, qRound(image_.devicePixelRatio()));
+    return std::max(1, qRound(imageRatio_));
 }
 
 QRectF SurfaceImage::dotAt(QPointF pixels) const {

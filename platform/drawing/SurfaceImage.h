@@ -120,7 +120,7 @@ public:
 
     // See PictureSurface::clearOfPixelEdges.
     bool clearOfPixelEdges(QPointF point, double reach) const {
-        const QPointF at = toPixels(point) * image_.devicePixelRatio();
+        const QPointF at = toPixels(point) * imageRatio_;
         const auto clear = [reach](double v) {
             const double within = v - fast_rounding::floor(v);
             return within >= reach && within <= 1.0 - reach;
@@ -141,9 +141,7 @@ private:
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
     // The device pixel a point falls in, at the image's ratio.
-    QPointF devicePixelOf(QPointF user) const {
-        return devicePixelOf(user, image_.devicePixelRatio());
-    }
+    QPointF devicePixelOf(QPointF user) const { return devicePixelOf(user, imageRatio_); }
     QPointF devicePixelOf(QPointF user, double ratio) const {
         const QPointF at = toPixels(user) * ratio;
         return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
@@ -154,6 +152,8 @@ private:
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
+    // The image is this one from now on.
+    void setImage(QImage image) const;
     // A new image of the surface's size at this ratio, blank.
     void makeImage(double ratio, const QSize& device);
     // Pens as wide as a dot, one for each colour number.
@@ -174,7 +174,8 @@ private:
     QFont font_;
     QPointF position_;
     mutable QImage image_;
-    mutable KeptImage kept_;                    // the image while nothing shows it, if it is kept
+    mutable double imageRatio_ = 1.0; // the image's pixel ratio, at hand in the figures' loops
+    mutable KeptImage kept_;          // the image while nothing shows it, if it is kept
     mutable std::unique_ptr<QPainter> painter_; // kept open between operations
     int painterColour_ = -1;                    // the colour number of the painter's pen
     std::array<QPen, 16> pens_;                 // one pen for each colour number
