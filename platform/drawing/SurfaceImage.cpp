@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
@@ -66,19 +67,27 @@ public:
         DeferredClear::Setter inked = ink_;
         NetChanges::Recorder changes = changes_;
         PixelBounds bounds = changed;
-        for (const QPoint& p : pixels) {
-            const auto x = static_cast<unsigned>(p.x()), y = static_cast<unsigned>(p.y());
-            if (x >= width || y >= height)
-                continue;
-            const std::size_t at = y * stride + x;
-            inked.set(at, ink);
-            QRgb& pixel = bits[at];
-            if (pixel == rgb)
-                continue;
-            changes.changing(at, pixel);
-            pixel = rgb;
-            bounds.add(p.x(), p.y());
-        }
+        // The loop twice, with the ink known and not, rather than asking at each pixel.
+        const auto setEach = [&](auto inkKnown) {
+            for (const QPoint& p : pixels) {
+                const auto x = static_cast<unsigned>(p.x()), y = static_cast<unsigned>(p.y());
+                if (x >= width || y >= height)
+                    continue;
+                const std::size_t at = y * stride + x;
+                if constexpr (decltype(inkKnown)::value)
+                    inked.setKnown(at, ink);
+                QRgb& pixel = bits[at];
+                if (pixel == rgb)
+                    continue;
+                changes.changing(at, pixel);
+                pixel = rgb;
+                bounds.add(p.x(), p.y());
+            }
+        };
+        if (inked.known())
+            setEach(std::true_type());
+        else
+            setEach(std::false_type());
         changed = bounds;
     }
     // A pixel that a clear gives back to the background.
