@@ -419,7 +419,7 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
 
 void SurfaceImage::setDots(std::span<const QPoint> topLefts, int colourNumber) {
     onlyPrinted_ = false;
-    DirectPixels direct = *directPixels();
+    DirectPixels direct = *directPixelsAsMade();
     const QRgb rgb = qbColor(colourNumber).rgb();
     const int side = dotSide();
     if (side == 1) {
@@ -464,6 +464,10 @@ void SurfaceImage::psetAll(const PlacedPoints& placed, int colourNumber) {
 
 std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixels() {
     ensureImageRatio();
+    return directPixelsAsMade();
+}
+
+std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixelsAsMade() {
     // Another copy of the image (one handed out by image()) would make the painter's memory
     // a stale copy once this one is written to.
     if (!image_.isDetached())

@@ -130,8 +130,10 @@ public:
 
 private:
     class DirectPixels;
-    // Direct access to the image's device pixels.
+    // Direct access to the image's device pixels, at the screen's ratio.
     std::optional<DirectPixels> directPixels();
+    // The same, the image made at the screen's ratio just before.
+    std::optional<DirectPixels> directPixelsAsMade();
     QPainter& painter();
     // The painter with the pen of a colour number.
     QPainter& painterWith(int colourNumber);
@@ -146,7 +148,8 @@ private:
         const QPointF at = toPixels(user) * ratio;
         return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
     }
-    // Sets a dot at each of these top-left device pixels in turn.
+    // Sets a dot at each of these top-left device pixels in turn, the image made at the
+    // screen's ratio just before.
     void setDots(std::span<const QPoint> topLefts, int colourNumber);
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
