@@ -417,30 +417,28 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
     changed(changedPixels.rect());
 }
 
-void SurfaceImage::setDots(std::span<const QPoint> topLefts, int colourNumber) {
+void SurfaceImage::setPixels(std::span<const QPoint> pixels, int colourNumber) {
     onlyPrinted_ = false;
     DirectPixels direct = *directPixelsAsMade();
-    const QRgb rgb = qbColor(colourNumber).rgb();
-    const int side = dotSide();
-    if (side == 1) {
-        // Dots of one device pixel are the pixels themselves.
-        direct.setAll(topLefts, rgb);
-    } else {
-        std::vector<QPoint>& pixels = pixelsFound_;
-        pixels.clear();
-        for (const QPoint& at : topLefts)
-            for (int y = at.y(); y < at.y() + side; ++y)
-                for (int x = at.x(); x < at.x() + side; ++x)
-                    pixels.emplace_back(x, y);
-        direct.setAll(pixels, rgb);
-    }
+    direct.setAll(pixels, qbColor(colourNumber).rgb());
     drawnByPixel(direct.changed.rect());
+}
+
+void SurfaceImage::addDotPixels(std::span<const QPoint> topLefts,
+                                std::vector<QPoint>& pixels) const {
+    const int side = dotSide();
+    for (const QPoint& at : topLefts)
+        for (int y = at.y(); y < at.y() + side; ++y)
+            for (int x = at.x(); x < at.x() + side; ++x)
+                pixels.emplace_back(x, y);
 }
 
 void SurfaceImage::pset(QPointF point, int colourNumber) {
     ensureImageRatio(); // the pixel at the ratio the dot is set at
     const QPoint at = devicePixelOf(point).toPoint();
-    setDots(std::span(&at, 1), colourNumber);
+    pixelsFound_.clear();
+    addDotPixels(std::span(&at, 1), pixelsFound_);
+    setPixels(pixelsFound_, colourNumber);
     position_ = point;
 }
 
@@ -451,14 +449,16 @@ void SurfaceImage::psetAll(const PlacedPoints& placed, int colourNumber) {
     ensureImageRatio();
     const double ratio = image_.devicePixelRatio();
     if (placed.unitX_ != unitX_ || placed.unitY_ != unitY_ || placed.ratio_ != ratio) {
-        placed.pixels_.clear();
+        std::vector<QPoint> topLefts;
         for (const QPointF& point : points)
-            placed.pixels_.push_back(devicePixelOf(point).toPoint());
+            topLefts.push_back(devicePixelOf(point).toPoint());
+        placed.pixels_.clear();
+        addDotPixels(topLefts, placed.pixels_);
         placed.unitX_ = unitX_;
         placed.unitY_ = unitY_;
         placed.ratio_ = ratio;
     }
-    setDots(placed.pixels_, colourNumber);
+    setPixels(placed.pixels_, colourNumber);
     position_ = points.back();
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     friend class SurfaceImage;
     std::vector<QPointF> points_;
-    // Where they fell last: the device pixel at the top-left of each one's dot.
+    // Where they fell last: the device pixels of each one's dot, dot by dot.
     mutable double unitX_ = 0, unitY_ = 0, ratio_ = 0;
     mutable std::vector<QPoint> pixels_;
 };
@@ -148,9 +148,10 @@ private:
         const QPointF at = toPixels(user) * ratio;
         return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
     }
-    // Sets a dot at each of these top-left device pixels in turn, the image made at the
-    // screen's ratio just before.
-    void setDots(std::span<const QPoint> topLefts, int colourNumber);
+    // Sets each device pixel in turn, the image made at the screen's ratio just before.
+    void setPixels(std::span<const QPoint> pixels, int colourNumber);
+    // The device pixels of the dots with these top-left pixels, dot by dot.
+    void addDotPixels(std::span<const QPoint> topLefts, std::vector<QPoint>& pixels) const;
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
