@@ -82,8 +82,13 @@ public:
 
     // Inlined into the loops of the figures, which set a few thousand pixels a frame.
     Q_ALWAYS_INLINE void set(std::size_t at, bool ink) {
-        if (!stamps_)
-            return;
+        if (stamps_)
+            setKnown(at, ink);
+    }
+    // Whether the ink is known pixel by pixel: else setting a pixel notes nothing.
+    bool known() const { return stamps_ != nullptr; }
+    // As set, where the ink is known.
+    Q_ALWAYS_INLINE void setKnown(std::size_t at, bool ink) {
         Stamp& stamp = stamps_[at];
         if (stamp == Stamp::none) {
             if (!ink)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
@@ -56,24 +57,38 @@ public:
           width_(image.width()), height_(image.height()), ink_(ink), changes_(changes),
           background_(background) {}
 
-    // Inlined into the loops of the figures, which set a few thousand pixels a frame.
-    Q_ALWAYS_INLINE void set(int x, int y, QRgb rgb) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_)
-            return;
-        const std::ptrdiff_t at = std::ptrdiff_t{y} * stride_ + x;
-        ink_.set(static_cast<std::size_t>(at), rgb != background_);
-        QRgb& pixel = bits_[at];
-        if (pixel == rgb)
-            return;
-        changes_.changing(static_cast<std::size_t>(at), pixel);
-        pixel = rgb;
-        changed.add(x, y);
-    }
-    // The pixels of a thin line between two whole pixels (see ThinLine.h), but for its start
-    // when `startSet` (a line going on from the one before).
-    Q_ALWAYS_INLINE void thinLine(QPoint from, QPoint to, QRgb rgb, bool startSet) {
-        forEachThinLinePixel(
-            from, to, [&](int x, int y) { set(x, y, rgb); }, startSet);
+    // Sets each pixel in turn, those outside the image left out. One loop for every figure, its
+    // state in registers: a figure's pixels are found first, then set here.
+    void setAll(std::span<const QPoint> pixels, QRgb rgb) {
+        QRgb* const bits = bits_;
+        const auto stride = static_cast<std::size_t>(stride_);
+        const auto width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
+        const bool ink = rgb != background_;
+        DeferredClear::Setter inked = ink_;
+        NetChanges::Recorder changes = changes_;
+        PixelBounds bounds = changed;
+        // The loop twice, with the ink known and not, rather than asking at each pixel.
+        const auto setEach = [&](auto inkKnown) {
+            for (const QPoint& p : pixels) {
+                const auto x = static_cast<unsigned>(p.x()), y = static_cast<unsigned>(p.y());
+                if (x >= width || y >= height)
+                    continue;
+                const std::size_t at = y * stride + x;
+                if constexpr (decltype(inkKnown)::value)
+                    inked.setKnown(at, ink);
+                QRgb& pixel = bits[at];
+                if (pixel == rgb)
+                    continue;
+                changes.changing(at, pixel);
+                pixel = rgb;
+                bounds.add(p.x(), p.y());
+            }
+        };
+        if (inked.known())
+            setEach(std::true_type());
+        else
+            setEach(std::false_type());
+        changed = bounds;
     }
     // A pixel that a clear gives back to the background.
     void restore(std::size_t at) {
@@ -119,7 +134,7 @@ void SurfaceImage::setBackColor(const QColor& shown) {
 
 void SurfaceImage::discard() {
     endPainting();
-    image_ = QImage(); // made again, blank, when next needed
+    setImage(QImage()); // made again, blank, when next needed
     ink_.release();
     changes_.forgetPixels(0);
     kept_.clear();
@@ -156,14 +171,20 @@ void SurfaceImage::ensureImageRatio() {
 }
 
 void SurfaceImage::makeImage(double ratio, const QSize& device) {
-    image_ = QImage(device, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(dotsPerMeterAt96Dpi);
-    image_.setDotsPerMeterY(dotsPerMeterAt96Dpi);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(backColor_);
+    QImage image(device, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    image.setDevicePixelRatio(ratio);
+    image.fill(backColor_);
+    setImage(std::move(image));
     ink_.blank(DirectPixels::pixelCount(image_));
     changes_.reset(host_.logicalSize(), DirectPixels::pixelCount(image_));
     makePens();
+}
+
+void SurfaceImage::setImage(QImage image) const {
+    image_ = std::move(image);
+    imageRatio_ = image_.devicePixelRatio();
 }
 
 void SurfaceImage::makePens() {
@@ -183,19 +204,19 @@ void SurfaceImage::putAway(bool keepDrawing) {
     changes_.forgetPixels(0); // painted in full when shown again
     if (!keepDrawing || drawn_.isEmpty()) {
         // Nothing to show again: the image is made anew, blank, when it is next needed.
-        image_ = QImage();
+        setImage(QImage());
         drawn_ = QRect();
         return;
     }
     kept_.keep(image_);
-    image_ = QImage();
+    setImage(QImage());
 }
 
 void SurfaceImage::restoreKept() const {
     if (kept_.empty())
         return;
     if (QImage image = kept_.take(); !image.isNull()) {
-        image_ = std::move(image);
+        setImage(std::move(image));
         changes_.forgetPixels(DirectPixels::pixelCount(image_));
     }
 }
@@ -290,7 +311,7 @@ void SurfaceImage::finishClear() const {
 }
 
 int SurfaceImage::dotSide() const {
-    return std::max(1, qRound(image_.devicePixelRatio()));
+    return std::max(1, qRound(imageRatio_));
 }
 
 QRectF SurfaceImage::dotAt(QPointF pixels) const {
@@ -332,10 +353,13 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
     std::vector<QLineF> forQt; // lines Qt draws itself
     PixelBounds changedPixels;
     const double ratio = image_.devicePixelRatio();
+    std::vector<QPoint>& pixels = pixelsFound_;
+    pixels.clear();
+    const auto found = [&pixels](int x, int y) { pixels.emplace_back(x, y); };
     if (dotSide() == 1) {
         // One device pixel wide, through the dots' corners (Qt draws such a thin line on the
         // pixels below and right of its points).
-        QPointF from = devicePixelOf(position_);
+        QPointF from = devicePixelOf(position_, ratio);
         bool fromInReach = direct.withinReach(from);
         // Whole pixels, exact, where within reach.
         const auto whole = [](QPointF pixel) {
@@ -348,13 +372,13 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
         // same, each set once.
         bool fromSet = false;
         for (const QPointF& point : points) {
-            const QPointF to = devicePixelOf(point);
+            const QPointF to = devicePixelOf(point, ratio);
             if (fromSet && to.x() == from.x() && to.y() == from.y())
                 continue;
             const bool toInReach = direct.withinReach(to);
             const QPoint toPixel = toInReach ? whole(to) : QPoint();
             if (fromInReach && toInReach) {
-                direct.thinLine(fromPixel, toPixel, rgb, fromSet);
+                forEachThinLinePixel(fromPixel, toPixel, found, fromSet);
                 fromSet = true;
             } else {
                 forQt.emplace_back(from / ratio, to / ratio);
@@ -371,7 +395,7 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
         const auto end = [this](QPointF user) { return dotAt(toPixels(user)).center(); };
         const auto setRow = [&](int y, int left, int right) {
             for (int x = left; x <= right; ++x)
-                direct.set(x, y, rgb);
+                found(x, y);
         };
         QPointF from = end(position_);
         for (const QPointF& point : points) {
@@ -381,6 +405,7 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
             from = to;
         }
     }
+    direct.setAll(pixels, rgb);
     drawnByPixel(direct.changed.rect());
     if (!forQt.empty()) {
         painterWith(colourNumber).drawLines(forQt.data(), static_cast<int>(forQt.size()));
@@ -392,31 +417,28 @@ void SurfaceImage::lineThrough(std::span<const QPointF> points, int colourNumber
     changed(changedPixels.rect());
 }
 
-template <typename PixelOf>
-void SurfaceImage::setDots(std::size_t count, PixelOf pixelOf, int colourNumber) {
+void SurfaceImage::setPixels(std::span<const QPoint> pixels, int colourNumber) {
     onlyPrinted_ = false;
-    DirectPixels direct = *directPixels();
-    const QRgb rgb = qbColor(colourNumber).rgb();
-    const int side = dotSide();
-    if (side == 1) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const QPoint at = pixelOf(k);
-            direct.set(at.x(), at.y(), rgb);
-        }
-    } else {
-        for (std::size_t k = 0; k < count; ++k) {
-            const QPoint at = pixelOf(k);
-            for (int y = at.y(); y < at.y() + side; ++y)
-                for (int x = at.x(); x < at.x() + side; ++x)
-                    direct.set(x, y, rgb);
-        }
-    }
+    DirectPixels direct = *directPixelsAsMade();
+    direct.setAll(pixels, qbColor(colourNumber).rgb());
     drawnByPixel(direct.changed.rect());
 }
 
+void SurfaceImage::addDotPixels(std::span<const QPoint> topLefts,
+                                std::vector<QPoint>& pixels) const {
+    const int side = dotSide();
+    for (const QPoint& at : topLefts)
+        for (int y = at.y(); y < at.y() + side; ++y)
+            for (int x = at.x(); x < at.x() + side; ++x)
+                pixels.emplace_back(x, y);
+}
+
 void SurfaceImage::pset(QPointF point, int colourNumber) {
-    setDots(
-        1, [&](std::size_t) { return devicePixelOf(point).toPoint(); }, colourNumber);
+    ensureImageRatio(); // the pixel at the ratio the dot is set at
+    const QPoint at = devicePixelOf(point).toPoint();
+    pixelsFound_.clear();
+    addDotPixels(std::span(&at, 1), pixelsFound_);
+    setPixels(pixelsFound_, colourNumber);
     position_ = point;
 }
 
@@ -427,20 +449,25 @@ void SurfaceImage::psetAll(const PlacedPoints& placed, int colourNumber) {
     ensureImageRatio();
     const double ratio = image_.devicePixelRatio();
     if (placed.unitX_ != unitX_ || placed.unitY_ != unitY_ || placed.ratio_ != ratio) {
-        placed.pixels_.clear();
+        std::vector<QPoint> topLefts;
         for (const QPointF& point : points)
-            placed.pixels_.push_back(devicePixelOf(point).toPoint());
+            topLefts.push_back(devicePixelOf(point).toPoint());
+        placed.pixels_.clear();
+        addDotPixels(topLefts, placed.pixels_);
         placed.unitX_ = unitX_;
         placed.unitY_ = unitY_;
         placed.ratio_ = ratio;
     }
-    setDots(
-        points.size(), [&](std::size_t k) { return placed.pixels_[k]; }, colourNumber);
+    setPixels(placed.pixels_, colourNumber);
     position_ = points.back();
 }
 
 std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixels() {
     ensureImageRatio();
+    return directPixelsAsMade();
+}
+
+std::optional<SurfaceImage::DirectPixels> SurfaceImage::directPixelsAsMade() {
     // Another copy of the image (one handed out by image()) would make the painter's memory
     // a stale copy once this one is written to.
     if (!image_.isDetached())

@@ -33,7 +33,7 @@ public:
 private:
     friend class SurfaceImage;
     std::vector<QPointF> points_;
-    // Where they fell last: the device pixel at the top-left of each one's dot.
+    // Where they fell last: the device pixels of each one's dot, dot by dot.
     mutable double unitX_ = 0, unitY_ = 0, ratio_ = 0;
     mutable std::vector<QPoint> pixels_;
 };
@@ -120,7 +120,7 @@ public:
 
     // See PictureSurface::clearOfPixelEdges.
     bool clearOfPixelEdges(QPointF point, double reach) const {
-        const QPointF at = toPixels(point) * image_.devicePixelRatio();
+        const QPointF at = toPixels(point) * imageRatio_;
         const auto clear = [reach](double v) {
             const double within = v - fast_rounding::floor(v);
             return within >= reach && within <= 1.0 - reach;
@@ -130,8 +130,10 @@ public:
 
 private:
     class DirectPixels;
-    // Direct access to the image's device pixels.
+    // Direct access to the image's device pixels, at the screen's ratio.
     std::optional<DirectPixels> directPixels();
+    // The same, the image made at the screen's ratio just before.
+    std::optional<DirectPixels> directPixelsAsMade();
     QPainter& painter();
     // The painter with the pen of a colour number.
     QPainter& painterWith(int colourNumber);
@@ -140,17 +142,22 @@ private:
     QPointF toPixels(QPointF user) const {
         return {twips::toPixelsF(user.x() * unitX_), twips::toPixelsF(user.y() * unitY_)};
     }
-    // The device pixel a point falls in.
-    QPointF devicePixelOf(QPointF user) const {
-        const QPointF at = toPixels(user) * image_.devicePixelRatio();
+    // The device pixel a point falls in, at the image's ratio.
+    QPointF devicePixelOf(QPointF user) const { return devicePixelOf(user, imageRatio_); }
+    QPointF devicePixelOf(QPointF user, double ratio) const {
+        const QPointF at = toPixels(user) * ratio;
         return {fast_rounding::floor(at.x()), fast_rounding::floor(at.y())};
     }
-    // Sets `count` dots, the k-th with its top-left device pixel at pixelOf(k).
-    template <typename PixelOf> void setDots(std::size_t count, PixelOf pixelOf, int colourNumber);
+    // Sets each device pixel in turn, the image made at the screen's ratio just before.
+    void setPixels(std::span<const QPoint> pixels, int colourNumber);
+    // The device pixels of the dots with these top-left pixels, dot by dot.
+    void addDotPixels(std::span<const QPoint> topLefts, std::vector<QPoint>& pixels) const;
     // A dot of the drawing: one pixel of the design, a square of whole device pixels.
     int dotSide() const; // in device pixels
     QRectF dotAt(QPointF pixels) const;
     void ensureImageRatio();
+    // The image is this one from now on.
+    void setImage(QImage image) const;
     // A new image of the surface's size at this ratio, blank.
     void makeImage(double ratio, const QSize& device);
     // Pens as wide as a dot, one for each colour number.
@@ -171,12 +178,14 @@ private:
     QFont font_;
     QPointF position_;
     mutable QImage image_;
-    mutable KeptImage kept_;                    // the image while nothing shows it, if it is kept
+    mutable double imageRatio_ = 1.0; // the image's pixel ratio, at hand in the figures' loops
+    mutable KeptImage kept_;          // the image while nothing shows it, if it is kept
     mutable std::unique_ptr<QPainter> painter_; // kept open between operations
     int painterColour_ = -1;                    // the colour number of the painter's pen
     std::array<QPen, 16> pens_;                 // one pen for each colour number
     QRect drawn_;                               // what was drawn on since the last clear (logical)
     bool onlyPrinted_ = true;                   // nothing but text since the last clear
     mutable DeferredClear ink_;
-    mutable ImageChanges changes_; // what changed since it was last shown
+    mutable ImageChanges changes_;    // what changed since it was last shown
+    std::vector<QPoint> pixelsFound_; // the pixels of a figure, to be set; kept for its memory
 };

@@ -14,7 +14,7 @@ void DirtyTiles::resize(QSize area) {
     empty_ = true;
 }
 
-void DirtyTiles::mark(const QRect& rect) {
+void DirtyTiles::markAcross(const QRect& rect) {
     const QRect inside = rect & QRect(QPoint(0, 0), area_);
     if (inside.isEmpty())
         return;

@@ -30,7 +30,22 @@ public:
         noteRow(static_cast<std::size_t>(row), y - row * side, y - row * side);
         empty_ = false;
     }
-    void mark(const QRect& rect);
+    // Inlined for the few pixels of one tile each that a frame's changed pixels mark.
+    void mark(const QRect& rect) {
+        const int left = rect.left(), top = rect.top(), right = rect.right(),
+                  bottom = rect.bottom();
+        if (left < 0 || top < 0 || right < left || bottom < top || right >= area_.width() ||
+            bottom >= area_.height() || left / side != right / side ||
+            top / side != bottom / side) {
+            markAcross(rect);
+            return;
+        }
+        const int row = top / side, column = left / side;
+        note(static_cast<std::size_t>(row * columns_ + column), left - column * side,
+             right - column * side);
+        noteRow(static_cast<std::size_t>(row), top - row * side, bottom - row * side);
+        empty_ = false;
+    }
     bool empty() const { return empty_; }
     // The changed tiles, with those between changed tiles a few apart in a row, cut to the
     // changed pixels' columns at the ends of each run and to the changed lines of each row of
@@ -43,6 +58,8 @@ public:
 
 private:
     static constexpr int side = 8;
+    // Any rectangle, over several tiles or reaching out of the area.
+    void markAcross(const QRect& rect);
     // A tile or row of tiles takes the span [from, to] of offsets within it.
     void note(std::size_t tile, int from, int to) {
         auto& [left, right] = columnsOf_[tile];

@@ -3,26 +3,41 @@
 #include <cmath>
 
 QRegion ImageChanges::take(const QImage& image) {
-    // The logical pixels around each device pixel that changed, which Qt repaints with it: one
-    // at a ratio of 1, at most two by two at a larger one. Each is marked on its own: a changed
-    // outline has hundreds of device pixels, and marking each as a rectangle would cost more than
-    // the pixel's own work.
+    // The logical pixels around each device pixel that changed, which Qt repaints with it.
     const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
-    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
-    const double ratio = image.devicePixelRatio();
+    fitReaches(image);
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
+    // The line of an offset by a multiplication, not a division, made exact after it.
+    const double perLine = 1.0 / static_cast<double>(stride);
     pixels_.settle(bits, [&](std::size_t at, QRgb) {
-        const auto offset = static_cast<std::ptrdiff_t>(at);
-        const auto x = static_cast<int>(offset % stride), y = static_cast<int>(offset / stride);
-        if (ratio == 1.0) { // the one logical pixel the loop below would mark, at once
-            tiles_.mark(x, y);
-            return;
-        }
-        const QRect logical = logicalPixels(QRect(x, y, 1, 1), ratio);
-        for (int row = logical.top(); row <= logical.bottom(); ++row)
-            for (int column = logical.left(); column <= logical.right(); ++column)
-                tiles_.mark(column, row);
+        auto line = static_cast<std::size_t>(static_cast<double>(at) * perLine);
+        if (line * stride > at)
+            --line;
+        else if ((line + 1) * stride <= at)
+            ++line;
+        const Reach& across = columns_[at - line * stride];
+        const Reach& down = lines_[line];
+        tiles_.mark(QRect(QPoint(across.first, down.first), QPoint(across.last, down.last)));
     });
     return tiles_.take();
+}
+
+void ImageChanges::fitReaches(const QImage& image) {
+    const auto columns = static_cast<std::size_t>(image.bytesPerLine() / 4);
+    const auto lines = static_cast<std::size_t>(image.height());
+    const double ratio = image.devicePixelRatio();
+    if (ratio == reachesRatio_ && columns_.size() == columns && lines_.size() == lines)
+        return;
+    reachesRatio_ = ratio;
+    const auto reaches = [ratio](std::vector<Reach>& made, std::size_t count) {
+        made.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const QRect around = logicalPixels(QRect(static_cast<int>(k), 0, 1, 1), ratio);
+            made[k] = {around.left(), around.right()};
+        }
+    };
+    reaches(columns_, columns);
+    reaches(lines_, lines);
 }
 
 QRect ImageChanges::logicalPixels(const QRect& device, double ratio) {

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <vector>
 
 // What of an image changed since it was last shown, to be handed to Qt at the next frame:
 // areas noted in logical pixels (kept as tiles, see DirtyTiles) and device pixels set one by
@@ -35,6 +36,15 @@ public:
     static QRect logicalPixels(const QRect& device, double ratio);
 
 private:
+    // The logical pixels around each device column and each device line, first and last: a
+    // frame hands Qt a few hundred changed pixels, each looked up here.
+    struct Reach {
+        int first, last;
+    };
+    void fitReaches(const QImage& image);
+
     DirtyTiles tiles_;
     NetChanges pixels_;
+    std::vector<Reach> columns_, lines_;
+    double reachesRatio_ = 0;
 };

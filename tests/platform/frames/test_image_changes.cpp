@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QImage blank(QSize logical, double ratio) {
@@ -72,6 +74,32 @@ TEST(ImageChanges, DevicePixelsAreTheLogicalPixelsAroundThem) {
     changes.reset({40, 20}, pixelCount(image));
     set(changes, image, {61, 31}, qRgb(0, 0, 0));
     EXPECT_TRUE(changes.take(image).contains(QPoint(30, 15)));
+}
+
+// The same changes taken at one ratio after another, as a surface moved between screens
+// sees them: each device pixel, the last column and line too, as the logical pixels around it
+// at the ratio of the image it is taken from.
+TEST(ImageChanges, EachRatioTakesTheLogicalPixelsAroundItsOwnDevicePixels) {
+    const QSize logical(41, 23);
+    ImageChanges changes;
+    for (const double ratio : {1.0, 1.75, 1.25, 2.0, 2.5, 1.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
+                           static_cast<int>(std::ceil(logical.height() * ratio))),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(ratio);
+        changes.reset(logical, pixelCount(image));
+        const QPoint last(image.width() - 1, image.height() - 1);
+        DirtyTiles expected; // the tiles marked with the logical pixels of each
+        expected.resize(logical);
+        for (const QPoint at : {QPoint(0, 0), QPoint(9, 4), QPoint(10, 4), last,
+                                QPoint(last.x(), 3), QPoint(5, last.y())}) {
+            set(changes, image, at, qRgb(0, 0, 0));
+            expected.mark(ImageChanges::logicalPixels(QRect(at, QSize(1, 1)), ratio));
+        }
+        EXPECT_EQ(changes.take(image), expected.take());
+    }
 }
 
 } // namespace
