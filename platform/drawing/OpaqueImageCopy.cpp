@@ -10,9 +10,7 @@
 #include <cstring>
 
 bool copyOpaqueImageParts(const PaintTarget& target, QPoint at, const QImage& image) {
-    if ((image.format() != QImage::Format_RGB32 &&
-         image.format() != QImage::Format_ARGB32_Premultiplied) ||
-        !qFuzzyCompare(target.ratio, image.devicePixelRatio()))
+    if (!isOpaque32(image.format()) || !qFuzzyCompare(target.ratio, image.devicePixelRatio()))
         return false;
     // Where Qt's drawImage puts the image's top-left pixel: its place rounded to the nearest
     // device pixel.

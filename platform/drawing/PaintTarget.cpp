@@ -4,11 +4,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-namespace {
-
 bool isOpaque32(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
+
+namespace {
 
 // The image a raster engine paints on, where it is one of 32-bit opaque pixels.
 QImage* opaqueImage(QPaintEngine* engine) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QRegion>
 
 #include <optional>
 
-class QImage;
 class QPaintDevice;
 class QPainter;
 
@@ -25,6 +25,10 @@ struct PaintTarget {
         return {qRound(origin.x() + logical.x() * ratio), qRound(origin.y() + logical.y() * ratio)};
     }
 };
+
+// Whether an image of this format holds 32-bit pixels, all of them opaque where it is painted
+// plainly.
+bool isOpaque32(QImage::Format format);
 
 // What `painter` paints on, where it paints as above with a transform that only scales and
 // moves; nothing otherwise. Its clip is Qt's, or where Qt sets none, `region`'s device pixels.
