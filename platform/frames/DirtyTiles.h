@@ -21,15 +21,7 @@ class DirtyTiles {
 public:
     // An area of this size, nothing changed.
     void resize(QSize area);
-    void mark(int x, int y) {
-        if (x < 0 || y < 0 || x >= area_.width() || y >= area_.height())
-            return;
-        const int row = y / side, column = x / side;
-        note(static_cast<std::size_t>(row * columns_ + column), x - column * side,
-             x - column * side);
-        noteRow(static_cast<std::size_t>(row), y - row * side, y - row * side);
-        empty_ = false;
-    }
+    void mark(int x, int y) { mark(QRect(x, y, 1, 1)); }
     // Inlined for the few pixels of one tile each that a frame's changed pixels mark.
     void mark(const QRect& rect) {
         const int left = rect.left(), top = rect.top(), right = rect.right(),
